@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QString>
+
+/// The file that logs the last shuffle, in the text folder.
+inline const QString RandLogFileName = QStringLiteral("RandLog.txt");
+
+/// The log line of a shuffle: the date in the locale's short format, a space and the time in
+/// its long format (no time at exactly midnight), ": ", the book's title, " : ", then
+/// order[0] + 1 … order[n − 1] + 1 joined by ",".
+QString RandLogLine(const QDateTime &when, const QLocale &locale, const QString &title, const QList<int> &order, int n);
+
+/// Replaces folder/RandLog.txt with the line: FF FE, UTF-16 LE, CR LF. On failure returns false
+/// with the Japanese message.
+bool WriteRandLog(const QString &folder, const QString &line, QString *error);
