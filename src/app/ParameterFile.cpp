@@ -88,6 +88,17 @@ const FontKey kFontKeys[] = {
 
 const char kFreeSymbolsKey[] = "FreeUBox";
 
+// Keys this program added to the file: written after the long-standing ones, which keep their
+// order.
+const IntegerKey kAddedIntegerKeys[] = {
+    {"SpeechRate", &Settings::SpeechRate, 140},
+    {"SpeechPitch", &Settings::SpeechPitch, 50},
+};
+const FlagKey kAddedFlagKeys[] = {
+    {"SpeechBritishFlg", &Settings::SpeechBritishFlg},
+    {"SpeechEuroPtFlg", &Settings::SpeechEuroPtFlg},
+};
+
 // A real parameter file is about a kilobyte; reading is capped so that a huge or binary
 // file put in its place cannot stall the start.
 constexpr qint64 kMaxParameterFileBytes = 1 << 20;
@@ -160,16 +171,22 @@ void ApplyParameterLines(const QStringList &lines, Settings &settings)
     }
     const auto valueOf = [&values](const char *key) { return values.value(QString::fromLatin1(key)); };
 
-    for (const IntegerKey &key : kIntegerKeys) {
-        const QString value = valueOf(key.key);
-        if (!value.isEmpty())
-            settings.*key.field = ParseInteger(value).value_or(key.fallback);
-    }
-    for (const FlagKey &key : kFlagKeys) {
-        const QString value = valueOf(key.key);
-        if (!value.isEmpty())
-            settings.*key.field = value == u"1";
-    }
+    const auto readIntegers = [&](const auto &keys) {
+        for (const IntegerKey &key : keys) {
+            const QString value = valueOf(key.key);
+            if (!value.isEmpty())
+                settings.*key.field = ParseInteger(value).value_or(key.fallback);
+        }
+    };
+    const auto readFlags = [&](const auto &keys) {
+        for (const FlagKey &key : keys) {
+            const QString value = valueOf(key.key);
+            if (!value.isEmpty())
+                settings.*key.field = value == u"1";
+        }
+    };
+    readIntegers(kIntegerKeys);
+    readFlags(kFlagKeys);
     for (const FontKey &key : kFontKeys) {
         const QString value = valueOf(key.key);
         if (!value.isEmpty())
@@ -178,6 +195,8 @@ void ApplyParameterLines(const QStringList &lines, Settings &settings)
     const QString symbols = valueOf(kFreeSymbolsKey);
     if (const std::optional<FreeSymbols> parsed = ParseFreeSymbols(symbols))
         settings.FreeUBox = *parsed;
+    readIntegers(kAddedIntegerKeys);
+    readFlags(kAddedFlagKeys);
 }
 
 std::optional<FileError> ReadParameterFile(const QString &sysFolder, Settings &settings)
@@ -197,15 +216,23 @@ std::optional<FileError> ReadParameterFile(const QString &sysFolder, Settings &s
 QStringList BuildParameterLines(const Settings &settings)
 {
     QStringList lines;
-    for (const IntegerKey &key : kIntegerKeys)
-        lines << QStringLiteral("%1,%2").arg(QLatin1String(key.key)).arg(settings.*key.field);
-    for (const FlagKey &key : kFlagKeys)
-        lines << QStringLiteral("%1,%2").arg(QLatin1String(key.key)).arg(settings.*key.field ? 1 : 0);
+    const auto writeIntegers = [&](const auto &keys) {
+        for (const IntegerKey &key : keys)
+            lines << QStringLiteral("%1,%2").arg(QLatin1String(key.key)).arg(settings.*key.field);
+    };
+    const auto writeFlags = [&](const auto &keys) {
+        for (const FlagKey &key : keys)
+            lines << QStringLiteral("%1,%2").arg(QLatin1String(key.key)).arg(settings.*key.field ? 1 : 0);
+    };
+    writeIntegers(kIntegerKeys);
+    writeFlags(kFlagKeys);
     // A quote inside a value is doubled, as the reader's comma text expects.
     for (const FontKey &key : kFontKeys)
         lines << QStringLiteral("%1,\"%2\"")
                      .arg(QLatin1String(key.key), QString(settings.*key.field).replace(u'"', QStringLiteral("\"\"")));
     lines << QStringLiteral("%1,\"%2\"").arg(QLatin1String(kFreeSymbolsKey), FreeSymbolsText(settings.FreeUBox));
+    writeIntegers(kAddedIntegerKeys);
+    writeFlags(kAddedFlagKeys);
     return lines;
 }
 
@@ -273,6 +300,8 @@ void KeepSettingsInRange(Settings &settings)
     keep(settings.TransMainFSize, 8, 200, defaults.TransMainFSize);
     keep(settings.TransIPAFSize, 8, 200, defaults.TransIPAFSize);
     settings.LV1LNHeight = qBound(22, settings.LV1LNHeight, 40);
+    settings.SpeechRate = qBound(80, settings.SpeechRate, 300);
+    settings.SpeechPitch = qBound(0, settings.SpeechPitch, 100);
     for (int *addition : {&settings.OBNadd, &settings.IPAadd, &settings.JPNadd})
         *addition = qBound(0, *addition, 8);
 }

@@ -35,6 +35,8 @@ struct Settings {
     int IPAadd = 1;
     int JPNadd = 0;
     int FirstPage = 0;
+    int SpeechRate = 140;  ///< words per minute of the spoken words
+    int SpeechPitch = 50;  ///< 0 … 100
 
     bool PFlg = false;
     bool KanaFlg = false;
@@ -51,6 +53,8 @@ struct Settings {
     bool EiwaFlg = true;
     bool DicNameFlg = false;
     bool NoSampleFlg = false;
+    bool SpeechBritishFlg = false;  ///< English spoken (and suggested) as British, not American
+    bool SpeechEuroPtFlg = false;   ///< Portuguese as European, not Brazilian
 
     QString MainFont = QStringLiteral("Times New Roman");
     QString IPAFont = QStringLiteral("Segoe UI");

@@ -482,6 +482,17 @@ BookKey TMainFrm::BookKeyOf(int folderKind, const QString &fileName, const QStri
             BookFolderKinds()[std::size_t(qBound(0, folderKind, 2))], fileName, title};
 }
 
+SpeechVoice TMainFrm::SpeechVoiceOf(const QString &languageCode) const
+{
+    const Settings &s = settings();
+    SpeechVoice voice;
+    voice.languageCode = languageCode;
+    voice.otherVariety = (languageCode == u"E" && s.SpeechBritishFlg) || (languageCode == u"P" && s.SpeechEuroPtFlg);
+    voice.rate = s.SpeechRate;
+    voice.pitch = s.SpeechPitch;
+    return voice;
+}
+
 void TMainFrm::ConnectLearning()
 {
     // The column is filled while the word-book page shows (and again whenever it is shown), so

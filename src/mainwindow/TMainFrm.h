@@ -5,6 +5,7 @@
 #include "app/Session.h"
 #include "compose/CompositionEngine.h"
 #include "learning/LearningTypes.h"
+#include "speech/SpeechPlayer.h"
 #include "training/LearningRecordAccess.h"
 #include "transfer/TransferOptions.h"
 
@@ -134,6 +135,9 @@ private:
     /// The book list's 習得 column and 学習の記録 over the learning record.
     void ConnectLearning();
 
+    /// The voice for a language with the learner's variety, speed and pitch.
+    SpeechVoice SpeechVoiceOf(const QString &languageCode) const;
+
     /// Whether Memo1 composes on the page showing, and the letter pad it composes with.
     std::optional<ComposePad *> MemoLetterPad() const;
 
@@ -145,6 +149,8 @@ private:
     /// "Learning.sqlite" in the system folder, opened when the training or the book list first
     /// needs it.
     LearningRecordAccess learning_{[this] { return paths_.SysFolder + QStringLiteral("/Learning.sqlite"); }};
+    /// Speaks words and suggests IPA; loads the speech module when first asked.
+    SpeechPlayer speech_{[this](const QString &languageCode) { return SpeechVoiceOf(languageCode); }};
     bool shown_ = false;
     bool centred_ = false;  ///< placed in the screen's centre rather than where it was saved
 

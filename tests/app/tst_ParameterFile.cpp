@@ -76,7 +76,7 @@ private slots:
     void writesAllKeysInOrder()
     {
         const QStringList lines = BuildParameterLines(Settings{});
-        QCOMPARE(lines.size(), 43);
+        QCOMPARE(lines.size(), 47);
         QCOMPARE(lines.first(), QStringLiteral("MainLeft,-1"));
         QCOMPARE(lines[23], QStringLiteral("FirstPage,0"));
         QCOMPARE(lines[24], QStringLiteral("PFlg,0"));
@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(lines[39], QStringLiteral("MainFont,\"Times New Roman\""));
         QCOMPARE(lines[41], QStringLiteral("MyJpFont,\"MS UI Gothic\""));
         QCOMPARE(lines[42], QStringLiteral("FreeUBox,\"25CB25A125C7260625CF25A025C62605\""));
+        // The program's own keys follow the long-standing ones.
+        QCOMPARE(lines.mid(43),
+                 QStringList({"SpeechRate,140", "SpeechPitch,50", "SpeechBritishFlg,0", "SpeechEuroPtFlg,0"}));
     }
 
     void fileRoundTrip()
@@ -99,13 +102,15 @@ private slots:
         written.IPAFont = QStringLiteral("ＭＳ ゴシック");
         written.MyJpFont = QStringLiteral("Font \"Q\", 2");  // a quote and a comma in a name
         written.FreeUBox[3] = QChar(0x2665);
+        written.SpeechRate = 100;
+        written.SpeechBritishFlg = true;
         QVERIFY(!WriteParameterFile(dir.path(), written));
 
         const QByteArray bytes = FileBytes(dir.filePath(ParameterFileName));
         QVERIFY(bytes.startsWith("MainLeft,12\r\n"));
-        QVERIFY(bytes.endsWith("\"\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 43);
-        QCOMPARE(bytes.count('\n'), 43);
+        QVERIFY(bytes.endsWith("SpeechEuroPtFlg,0\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 47);
+        QCOMPARE(bytes.count('\n'), 47);
 
         Settings read;
         QVERIFY(!ReadParameterFile(dir.path(), read));
@@ -226,6 +231,8 @@ private slots:
         settings.OBNadd = -5;
         settings.IPAadd = 9;
         settings.JPNadd = 8;
+        settings.SpeechRate = 5000;
+        settings.SpeechPitch = -1;
         KeepSettingsInRange(settings);
         QCOMPARE(settings.MainFontSize, 20);
         QCOMPARE(settings.IPAFontSize, 16);
@@ -236,6 +243,8 @@ private slots:
         QCOMPARE(settings.OBNadd, 0);
         QCOMPARE(settings.IPAadd, 8);
         QCOMPARE(settings.JPNadd, 8);
+        QCOMPARE(settings.SpeechRate, 300);
+        QCOMPARE(settings.SpeechPitch, 0);
     }
 
     /// The settings a parameter file of these bytes gives.

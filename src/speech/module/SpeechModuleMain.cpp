@@ -1,0 +1,24 @@
+// The speech module: espeak-ng and Qt Multimedia, loaded by the program only when a word is
+// first spoken or its IPA first suggested.
+#include "speech/SpeechModule.h"
+#include "speech/espeak/EspeakEngine.h"
+#include "speech/module/QtAudioOutput.h"
+
+#include <QtGlobal>
+
+namespace {
+
+class EspeakSpeechModule : public SpeechModule
+{
+public:
+    std::unique_ptr<SpeechEngine> MakeEngine() override { return std::make_unique<EspeakEngine>(); }
+    std::unique_ptr<AudioOutput> MakeAudioOutput() override { return std::make_unique<QtAudioOutput>(); }
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT SpeechModule *QuillmarenSpeechModule()
+{
+    static EspeakSpeechModule module;
+    return &module;
+}
