@@ -16,14 +16,18 @@ deb="$E2E_ROOT/package/quillmaren_${version}_amd64.deb"
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$E2E_ROOT/package")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 libxtst6 libfontconfig1 qt6-translations-l10n; do
+for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 libxtst6 libfontconfig1 qt6-translations-l10n \
+  libespeak-ng1 libqt6multimedia6; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The voices are recommended: without them the program runs and says what is missing.
+dpkg-deb -f "$deb" Recommends | grep -q "\bespeak-ng-data\b" || fail "Recommends lacks espeak-ng-data"
 [ "$(dpkg-deb -f "$deb" Package Architecture | tr '\n' ' ')" = "Package: quillmaren Architecture: amd64 " ] ||
   fail "wrong package name or architecture"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in usr/bin/quillmaren \
+  usr/lib/quillmaren/quillmaren-speech.so \
   usr/share/applications/com.bertovan.Quillmaren.desktop \
   usr/share/metainfo/com.bertovan.Quillmaren.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/com.bertovan.Quillmaren.svg \

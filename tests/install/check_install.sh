@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# cmake --install lays out bin/quillmaren and share/Bertovan/Quillmaren with the 18 sample
-# folders, and the installed program reads its installation tree from there.
+# cmake --install lays out bin/quillmaren, the speech module and share/Bertovan/Quillmaren with
+# the 18 sample folders, and the installed program reads its installation tree from there.
 set -euo pipefail
 build_dir=$1
 prefix=$(mktemp -d)
@@ -9,6 +9,8 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*"; exit 1; }
 [ -x "$prefix/bin/quillmaren" ] || fail "no bin/quillmaren"
+# The speech module, which the program loads beside its own library folder.
+[ -f "$prefix/lib/quillmaren/quillmaren-speech.so" ] || fail "no lib/quillmaren/quillmaren-speech.so"
 share="$prefix/share/Bertovan/Quillmaren"
 for folder in Tbl Help; do [ -d "$share/$folder" ] || fail "no $folder"; done
 count=0
