@@ -3,6 +3,7 @@
 #include "mainwindow/PageSheet.h"
 #include "mainwindow/TMainFrm.h"
 
+#include "app/Language.h"
 #include "dialogs/MessageSeam.h"
 #include "mainwindow/InputArea.h"
 #include "mainwindow/InputPage.h"
@@ -306,14 +307,15 @@ void TMainFrm::BuildPages()
                                       RegWord,     ModWord,    DelWord,  MoveWord, N501,   bookG1,
                                       ExportText,  ImportText, UndoWord, RedoWord};
     wordBookPage_ = new WordBookPage(session_.Store(), paths_, bookActions, StatusPanels, TabSheet2);
-    trainingPage_ =
-        new TrainingPage({engine_, session_.Get(), [this] { return wordBookPage_->CurrentFolderPath(); },
-                          [this] { return textFiles_->TextFolder(); }, [this] { return language_.LanguageName; },
-                          [this] { return height(); }, QuizRandom::ClockSeed, &learning_,
-                          [this](const QString &fileName, const QString &title) {
-                              return BookKeyOf(wordBookPage_->CurrentFolder(), fileName, title);
-                          }},
-                         TabSheet3);
+    trainingPage_ = new TrainingPage(
+        {engine_, session_.Get(), [this] { return wordBookPage_->CurrentFolderPath(); },
+         [this] { return textFiles_->TextFolder(); }, [this] { return language_.LanguageName; },
+         [this] { return height(); }, QuizRandom::ClockSeed, &learning_,
+         [this](const QString &fileName, const QString &title) {
+             return BookKeyOf(wordBookPage_->CurrentFolder(), fileName, title);
+         },
+         &speech_, [this] { return Languages()[qBound(0, settings().InpMode, LanguageCount - 1)].code; }},
+        TabSheet3);
     for (QWidget *page : std::initializer_list<QWidget *>{inputPage_, wordBookPage_, trainingPage_}) {
         auto *layout = new QVBoxLayout(page->parentWidget());
         layout->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -76,8 +77,11 @@ struct Guide {
     QString oneLine, upper, lower;
 };
 
-Guide GuideFor(std::optional<QuestionType> type, const QString &language)
+Guide GuideFor(std::optional<QuestionType> type, const QString &language, bool listening)
 {
+    if (listening && type == QuestionType::W)
+        return {QStringLiteral("聞こえた%1を解答欄に入れて下さい。").arg(language),
+                QStringLiteral("聞こえた%1を").arg(language), QStringLiteral("解答欄に入れて下さい。")};
     if (!type) {
         const QString text = QStringLiteral("解答欄に答えを入れて下さい。");
         return {text, {}, text};
@@ -135,6 +139,13 @@ void TQType1::BuildControls()
     CheckBox1 = new QCheckBox(QStringLiteral("IPA"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setFocusPolicy(Qt::NoFocus);
+    ReplayBtn = new QToolButton(this);
+    ReplayBtn->setObjectName(QStringLiteral("ReplayBtn"));
+    ReplayBtn->setText(QStringLiteral("もう一度\n") + QKeySequence(ReplayKey).toString(QKeySequence::NativeText));
+    ReplayBtn->setToolTip(QStringLiteral("問題の単語をもう一度聞きます。"));
+    ReplayBtn->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    ReplayBtn->setFocusPolicy(Qt::NoFocus);
+    ReplayBtn->hide();
     JudgeBtn = new QPushButton(QStringLiteral("判定"), this);
     JudgeBtn->setObjectName(QStringLiteral("JudgeBtn"));
     JudgeBtn->setAutoDefault(false);
@@ -142,6 +153,7 @@ void TQType1::BuildControls()
     connect(SpeedButton1, &QToolButton::clicked, this, &TQType1::SpeedButton1Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TQType1::CheckBox1Click);
     connect(JudgeBtn, &QPushButton::clicked, this, &TQType1::JudgeRequested);
+    connect(ReplayBtn, &QToolButton::clicked, this, &TQType1::ReplayRequested);
 
     // Every other character of the answer box goes to the trigger-key composition; Enter judges
     // (this filter is installed after the composition's, so it sees the key first).
@@ -236,8 +248,9 @@ void TQType1::SetupForType()
     PageControl1->setTabText(CommentPage, QStringLiteral("コメント"));
     LayoutForType();
     const bool hints = type_ == QuestionType::W;
-    SpeedButton1->setVisible(hints);
-    CheckBox1->setVisible(hints);
+    SpeedButton1->setVisible(hints && !listening_);
+    CheckBox1->setVisible(hints && !listening_);
+    ReplayBtn->setVisible(hints && listening_);
     if (hints) {
         SpeedButton1->setChecked(false);
         SpeedButton1Click();
@@ -282,6 +295,9 @@ void TQType1::AlignLabels()
     SpeedButton1->setGeometry(right, Memo2->y() + (Memo2->height() - 28) * 2 / 3, 70, 28);
     CheckBox1->adjustSize();
     CheckBox1->move(right, SpeedButton1->y() - 20 - CheckBox1->height() / 2);
+    // The replay button stands where the hint does, as high as the second row allows.
+    const int replayHeight = qMin(Memo2->height(), 46);
+    ReplayBtn->setGeometry(right, Memo2->y() + (Memo2->height() - replayHeight) / 2, 80, replayHeight);
     JudgeBtn->setGeometry(right, Memo5->y() + (Memo5->height() - 34) / 2, 70, 34);
 }
 
@@ -318,7 +334,7 @@ void TQType1::BuildGuide()
     QString word = context_.languageName;
     if (word == QStringLiteral("英　語"))
         word = QStringLiteral("英語");
-    const auto [oneLine, upper, lower] = GuideFor(type_, word);
+    const auto [oneLine, upper, lower] = GuideFor(type_, word, listening_);
     const int page = TabSheet3->width();
     Label6->setText(oneLine);
     Label6->adjustSize();
@@ -342,7 +358,7 @@ void TQType1::FillQuestion(int row, const WordEntry &word)
     hintPhonetic_ = word.Phonetic;
     hintKana_ = word.Kana;
     if (type_ == QuestionType::W) {
-        if (SpeedButton1->isChecked())
+        if (SpeedButton1->isChecked() && !listening_)
             ShowHint(ShownLines(word.Phonetic), ShownLines(word.Kana), 16);
         else
             Memo2->clear();
@@ -354,9 +370,23 @@ void TQType1::FillQuestion(int row, const WordEntry &word)
     Memo5->setFocus(Qt::OtherFocusReason);
 }
 
+void TQType1::SetListening(bool listening)
+{
+    if (listening_ == listening)
+        return;
+    listening_ = listening;
+    const bool hints = type_ == QuestionType::W;
+    SpeedButton1->setVisible(hints && !listening_);
+    CheckBox1->setVisible(hints && !listening_);
+    ReplayBtn->setVisible(hints && listening_);
+    if (hints)
+        SpeedButton1Click();  // the hint goes while the word is heard, and comes back after
+    BuildGuide();
+}
+
 void TQType1::ShowHint(const QString &phonetic, const QString &kana, int points)
 {
-    if (!SpeedButton1->isChecked()) {
+    if (!SpeedButton1->isChecked() || listening_) {
         Memo2->clear();
         return;
     }

@@ -31,6 +31,8 @@ class TQType1 : public QFrame
 
 public:
     enum Page { LettersPage = 0, CommentPage = 1, GuidePage = 2 };
+    /// The key that hears a listening question's word again; its button names it.
+    static constexpr Qt::Key ReplayKey = Qt::Key_F7;
 
     struct Context {
         CompositionEngine &engine;
@@ -67,12 +69,18 @@ public:
     /// The 1-based word row on the result page.
     int ShownRow() const;
     TQuillmaren4 *LetterPad() const { return quillmaren4_; }
+    /// A listening question (vocabulary books only): the word is heard rather than read, so the
+    /// hint that would give it away goes and a replay button with its key takes its place.
+    void SetListening(bool listening);
+    bool Listening() const { return listening_; }
 
 signals:
     /// 判定, or Enter in the answer box.
     void JudgeRequested();
     /// The F8 button of the result page.
     void EditRequested();
+    /// The replay button of a listening question: the word is to be heard again.
+    void ReplayRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,6 +105,7 @@ private:
 
     Context context_;
     std::optional<QuestionType> type_;
+    bool listening_ = false;
     QString hintPhonetic_, hintKana_;
     std::unique_ptr<PlainTextComposeField> answerField_;
 
@@ -107,6 +116,7 @@ private:
     QPlainTextEdit *Memo4 = nullptr;      ///< the expected answer
     QToolButton *SpeedButton1 = nullptr;  ///< ヒント
     QCheckBox *CheckBox1 = nullptr;       ///< IPA
+    QToolButton *ReplayBtn = nullptr;     ///< hears the word again (listening questions)
     QPushButton *JudgeBtn = nullptr;
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;

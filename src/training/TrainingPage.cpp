@@ -5,8 +5,10 @@
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
 #include "learning/LearningRecord.h"
+#include "lib/ULib.h"
 #include "pads/TQuillmaren4.h"
 #include "pads/TShape.h"
+#include "speech/SpeechPlayer.h"
 #include "training/LearningRecordAccess.h"
 #include "training/MissedWordsPanel.h"
 #include "training/RandLog.h"
@@ -17,6 +19,7 @@
 #include "training/VerdictFigures.h"
 #include "wordbook/QuestionType.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -25,6 +28,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,6 +88,12 @@ QString SecondRowCaption(std::optional<QuestionType> type)
     return QStringLiteral("発　音:");
 }
 
+/// A word as it is spoken: its line-break markers read as pauses.
+QString SpokenText(const QString &stored)
+{
+    return ULib::MarkersToBreaks(stored).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
+}
+
 QFont FeedbackFont(int points)
 {
     return InstalledFont(QStringLiteral("ＭＳ Ｐゴシック"), points);
@@ -92,7 +102,8 @@ QFont FeedbackFont(int points)
 }  // namespace
 
 TrainingPage::TrainingPage(Context context, QWidget *parent)
-    : QWidget(parent), context_(std::move(context)), random_(context_.seedSource), session_(*this, random_)
+    : QWidget(parent), context_(std::move(context)), speech_(context_.speech), random_(context_.seedSource),
+      session_(*this, random_)
 {
     setObjectName(QStringLiteral("TrainingPage"));
     auto *column = new QVBoxLayout(this);
@@ -137,6 +148,12 @@ void TrainingPage::BuildSelectorRow()
     ComboBox1->setMinimumContentsLength(20);
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     row->addWidget(ComboBox1, 1);
+    // Off at every start, as the page's other choices (the hint, the IPA box) are.
+    ListenBox = new QCheckBox(QStringLiteral("音声で出題"), Panel10);
+    ListenBox->setObjectName(QStringLiteral("ListenBox"));
+    ListenBox->setEnabled(false);
+    ListenBox->setVisible(speech_ != nullptr);
+    row->addWidget(ListenBox);
     StartBtn = new QPushButton(QStringLiteral("START"), Panel10);
     StartBtn->setObjectName(QStringLiteral("StartBtn"));
     StartBtn->setAutoDefault(true);
@@ -144,6 +161,7 @@ void TrainingPage::BuildSelectorRow()
     layout()->addWidget(Panel10);
     connect(ComboBox1, &QComboBox::activated, this, &TrainingPage::ComboBox1Change);
     connect(StartBtn, &QPushButton::clicked, this, &TrainingPage::StartBtnClick);
+    connect(ListenBox, &QCheckBox::toggled, this, &TrainingPage::ListenBoxToggled);
 }
 
 void TrainingPage::BuildQuizArea()
@@ -155,6 +173,11 @@ void TrainingPage::BuildQuizArea()
 
     Panel15 = new QWidget(Panel11);
     Panel15->setObjectName(QStringLiteral("Panel15"));
+    // The replay key works wherever the focus is in the quiz area: in the answer box, and on
+    // NEXT after a judgement.
+    auto *replay = new QShortcut(QKeySequence(TQType1::ReplayKey), Panel15);
+    replay->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(replay, &QShortcut::activated, this, &TrainingPage::SpeakAnswer);
     auto *quiz = new QVBoxLayout(Panel15);
     quiz->setContentsMargins(0, 0, 0, 0);
     quiz->setSpacing(2);
@@ -269,6 +292,64 @@ void TrainingPage::EnterTrainingPage()
         ComboBox1->setPlaceholderText(QStringLiteral("学習する単語帳を選んで、STARTボタンを押して下さい。"));
         ComboBox1->setEnabled(true);
     }
+    UpdateListenBox();
+}
+
+void TrainingPage::UpdateListenBox()
+{
+    if (!speech_)
+        return;
+    QString why;
+    if (session_.Loaded() && QuestionTypeFromName(session_.TypeName()) != QuestionType::W)
+        why = QStringLiteral("音声で出題できるのは、単語理解の単語帳だけです。");
+    else
+        why = speech_->SpeakingUnavailable(LanguageCode());
+    listenUsable_ = why.isEmpty();
+    ListenBox->setEnabled(listenUsable_);
+    ListenBox->setToolTip(
+        listenUsable_ ? QStringLiteral("問題の単語を音声で出題します。聞こえた単語を解答欄に入れて下さい。") : why);
+    if (question_)
+        question_->SetListening(Listening());
+}
+
+QString TrainingPage::LanguageCode() const
+{
+    return context_.languageCode ? context_.languageCode() : QString();
+}
+
+bool TrainingPage::Listening() const
+{
+    return speech_ && listenUsable_ && ListenBox->isChecked();
+}
+
+void TrainingPage::ListenBoxToggled()
+{
+    if (!question_)
+        return;
+    question_->SetListening(Listening());
+    if (!Listening())
+        StopSpeaking();
+    else if (session_.Phase() == QuizPhase::Asking)
+        SpeakAnswer();  // turned on while a question waits: hear it now
+}
+
+void TrainingPage::SpeakAnswer()
+{
+    const QuizPhase phase = session_.Phase();
+    if (question_ && phase != QuizPhase::NoBook && phase != QuizPhase::Ready)
+        SpeakWord(session_.ExpectedAnswer());
+}
+
+void TrainingPage::SpeakWord(const QString &foreign)
+{
+    if (Listening())
+        speech_->Speak(SpokenText(foreign), LanguageCode());
+}
+
+void TrainingPage::StopSpeaking()
+{
+    if (speech_)
+        speech_->Stop();
 }
 
 void TrainingPage::BuildTrainingBookList()
@@ -354,6 +435,7 @@ void TrainingPage::LoadTrainingBook()
 {
     const int k = ComboBox1->currentIndex();
     HideMissedWords();
+    StopSpeaking();
     if (question_) {
         delete question_;
         question_ = nullptr;
@@ -381,6 +463,7 @@ void TrainingPage::LoadTrainingBook()
     // The note speaks of small books; a review of a few words is no small book.
     const bool provisional = loaded && session_.Provisional() && !session_.Review();
     Label33->setVisible(provisional);
+    UpdateListenBox();
 }
 
 void TrainingPage::WriteShuffleLog()
@@ -431,7 +514,9 @@ void TrainingPage::StartBtnClick()
         question_->show();
         connect(question_, &TQType1::JudgeRequested, this, &TrainingPage::JudgeBtnClick);
         connect(question_, &TQType1::EditRequested, this, &TrainingPage::ResEditSpBtnClick);
+        connect(question_, &TQType1::ReplayRequested, this, &TrainingPage::SpeakAnswer);
     }
+    question_->SetListening(Listening());
     panelHeight_ = Panel11->height();
     LayoutPanel11();
     session_.Start();
@@ -450,6 +535,7 @@ void TrainingPage::JudgeBtnClick()
     RecordJudgement(judgement);
     question_->RememberPage();
     question_->ShowResult(session_.ExpectedAnswer());
+    SpeakAnswer();  // the right answer heard with the verdict
     if (score_)
         score_->NextButton()->setFocus(Qt::OtherFocusReason);
 }
@@ -460,10 +546,12 @@ void TrainingPage::NextBtnClick()
         return;
     switch (session_.Next()) {
     case QuizSession::NextStep::Reshuffle:
+        StopSpeaking();
         OpenTimer->start();  // lowers the procedure panel over the quiz area
         WriteShuffleLog();
         break;
     case QuizSession::NextStep::NothingLeft:
+        StopSpeaking();
         OpenTimer->start();
         // Without a record (a write failed during the set) no review can be chosen.
         MessageSeam::Notify(this, Record() ? QStringLiteral("この単語帳で復習する単語は、もうありません。"
@@ -490,6 +578,7 @@ void TrainingPage::ResEditSpBtnClick()
 
 void TrainingPage::DestroyQuiz()
 {
+    StopSpeaking();
     HideMissedWords();
     delete question_;
     question_ = nullptr;
@@ -531,6 +620,7 @@ void TrainingPage::ShowQuestion(int row, const WordEntry &word)
         return;
     question_->ClearQuestion();
     question_->FillQuestion(row, word);
+    SpeakWord(word.Foreign);
 }
 
 void TrainingPage::ShowProgress(int position)

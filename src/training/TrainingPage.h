@@ -7,6 +7,7 @@
 #include "training/Verdict.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -16,6 +17,7 @@ class CompositionEngine;
 class LearningRecord;
 class LearningRecordAccess;
 class MissedWordsPanel;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -24,6 +26,7 @@ class QTimer;
 class TQType1;
 class TShape;
 class TStdScore;
+class SpeechPlayer;
 struct Settings;
 
 /// The training page: the book choice and START (Panel10), the quiz area with the score board
@@ -48,6 +51,9 @@ public:
         LearningRecordAccess *learning = nullptr;
         /// The record's name for a book of the current folder.
         std::function<BookKey(const QString &fileName, const QString &title)> bookKey;
+        /// Speaks the words of listening questions; none hides the tick "音声で出題".
+        SpeechPlayer *speech = nullptr;
+        std::function<QString()> languageCode;  ///< the current language's code, "E" … "G"
     };
 
     TrainingPage(Context context, QWidget *parent);
@@ -73,6 +79,8 @@ public:
     /// The procedure panel covers the quiz area ("↓").
     void LowerProcedurePanel();
     bool ProcedurePanelRaised() const { return panelRaised_; }
+    /// Whether the questions are heard rather than read: the tick is on and can be used.
+    bool Listening() const;
 
     const QuizSession &Session() const { return session_; }
     QuizRandom &Random() { return random_; }
@@ -144,8 +152,20 @@ private:
     void ShowMissedWords();
     void HideMissedWords();
     void DestroyQuiz();
+    /// Enables the tick "音声で出題" when the language can be spoken and the book (if one is
+    /// chosen) is a vocabulary book; otherwise its tooltip says why not.
+    void UpdateListenBox();
+    void ListenBoxToggled();
+    /// Speaks the word of the question on screen (its answer), when listening.
+    void SpeakAnswer();
+    void SpeakWord(const QString &foreign);
+    QString LanguageCode() const;
+    void StopSpeaking();
 
     Context context_;
+    /// Cleared when the player goes: the main window's player is destroyed before its pages.
+    QPointer<SpeechPlayer> speech_;
+    bool listenUsable_ = false;  ///< the tick can be used for the language and the book
     QuizRandom random_;
     QuizSession session_;
     /// An entry of ComboBox1: a book, or the review of a book.
@@ -164,6 +184,7 @@ private:
     TShape *Shape4 = nullptr;
     QLabel *ZanLabel = nullptr;
     QComboBox *ComboBox1 = nullptr;
+    QCheckBox *ListenBox = nullptr;  ///< "音声で出題"
     QPushButton *StartBtn = nullptr;
     QFrame *Panel11 = nullptr;
     QWidget *Panel15 = nullptr, *Panel17 = nullptr, *Panel18 = nullptr;

@@ -92,6 +92,8 @@ private slots:
                                                                      [] { return 730; },
                                                                      [] { return 2026u; },
                                                                      nullptr,
+                                                                     {},
+                                                                     nullptr,
                                                                      {}},
                                                nullptr);
         // What the main window does once the pages have grown for the chosen book.

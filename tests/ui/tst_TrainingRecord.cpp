@@ -84,14 +84,20 @@ private slots:
         MessageSeam::Replace([this](const QString &m) { messages_ << m; }, [](const QString &) { return true; });
         access_ = std::make_unique<LearningRecordAccess>([this] { return RecordPath(); });
         const QString folder = dir_.path();
-        page_ = std::make_unique<TrainingPage>(
-            TrainingPage::Context{engine_, settings_, [folder] { return folder + "/books"; },
-                                  [folder] { return folder; }, [] { return QStringLiteral("ドイツ語"); },
-                                  [] { return 730; }, [] { return 2026u; }, access_.get(),
-                                  [](const QString &file, const QString &title) {
-                                      return BookKey{"G", "bookS", file, title};
-                                  }},
-            nullptr);
+        page_ = std::make_unique<TrainingPage>(TrainingPage::Context{engine_,
+                                                                     settings_,
+                                                                     [folder] { return folder + "/books"; },
+                                                                     [folder] { return folder; },
+                                                                     [] { return QStringLiteral("ドイツ語"); },
+                                                                     [] { return 730; },
+                                                                     [] { return 2026u; },
+                                                                     access_.get(),
+                                                                     [](const QString &file, const QString &title) {
+                                                                         return BookKey{"G", "bookS", file, title};
+                                                                     },
+                                                                     nullptr,
+                                                                     {}},
+                                               nullptr);
         connect(page_.get(), &TrainingPage::BookChosen, page_.get(), [this] {
             page_->LowerProcedurePanel();
             page_->LoadTrainingBook();
