@@ -72,7 +72,7 @@ private slots:
         Find<QTabWidget>(window.get(), "PageControl1")->setCurrentIndex(TMainFrm::WordBook);
         window->close();
         const QByteArray saved = ReadBytes(home_->dataFolder() + "/Sys/Quillo.rng");
-        QCOMPARE(saved.count("\r\n"), 43);
+        QCOMPARE(saved.count("\r\n"), 47);  // the long-standing keys and the speech settings
         QVERIFY(saved.contains("\r\nFirstPage,1\r\n"));
 
         // The next start reads the saved page and installs nothing again.
