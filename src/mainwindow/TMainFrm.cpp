@@ -399,6 +399,7 @@ void TMainFrm::ConnectSidePanel()
     connect(wordBookPage_, &WordBookPage::TakeOverRequested, inputArea_, &InputArea::TakeOverWord);
     connect(wordBookPage_, &WordBookPage::ClearInputAreasRequested, inputArea_, &InputArea::Clear);
     wordBookPage_->SetWordDialogServices(&engine_, PhoneticPadContext());
+    wordBookPage_->SetSpeech(&speech_, [this] { return CurrentLanguageCode(); });
     connect(Search, &QAction::triggered, this, &TMainFrm::SearchExecute);
     connect(ResCall, &QAction::triggered, trainingPage_, &TrainingPage::ResCallExecute);
     connect(trainingPage_, &TrainingPage::BookChosen, this, &TMainFrm::TrainingBookChosen);
@@ -430,8 +431,9 @@ void TMainFrm::SearchExecute()
         searchFrm_->activateWindow();
         return;
     }
-    searchFrm_ =
-        new TSearchFrm({engine_, session_.Store(), paths_, PhoneticPadContext(), language_.LanguageName}, this);
+    searchFrm_ = new TSearchFrm({engine_, session_.Store(), paths_, PhoneticPadContext(), language_.LanguageName,
+                                 &speech_, [this] { return CurrentLanguageCode(); }},
+                                this);
     searchFrm_->setAttribute(Qt::WA_DeleteOnClose);
     connect(searchFrm_, &TSearchFrm::InsertWordRequested, this, [this](const QString &foreign) {
         inputArea_->Memo()->setFocus(Qt::OtherFocusReason);
@@ -478,8 +480,12 @@ void TMainFrm::ShowTransferMode()
 
 BookKey TMainFrm::BookKeyOf(int folderKind, const QString &fileName, const QString &title) const
 {
-    return {Languages()[qBound(0, settings().InpMode, LanguageCount - 1)].code,
-            BookFolderKinds()[std::size_t(qBound(0, folderKind, 2))], fileName, title};
+    return {CurrentLanguageCode(), BookFolderKinds()[std::size_t(qBound(0, folderKind, 2))], fileName, title};
+}
+
+QString TMainFrm::CurrentLanguageCode() const
+{
+    return Languages()[qBound(0, settings().InpMode, LanguageCount - 1)].code;
 }
 
 SpeechVoice TMainFrm::SpeechVoiceOf(const QString &languageCode) const

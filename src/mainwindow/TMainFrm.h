@@ -135,6 +135,9 @@ private:
     /// The book list's 習得 column and 学習の記録 over the learning record.
     void ConnectLearning();
 
+    /// The current language's code ("E" … "G"): the language of the open book and of the
+    /// searched folders.
+    QString CurrentLanguageCode() const;
     /// The voice for a language with the learner's variety, speed and pitch.
     SpeechVoice SpeechVoiceOf(const QString &languageCode) const;
 

@@ -9,6 +9,7 @@
 #include "pads/TFreeUni2.h"
 #include "pads/TIPAboard2.h"
 #include "pads/TQuillmaren1.h"
+#include "speech/SpeechPlayer.h"
 
 #include <QComboBox>
 
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <cmath>
@@ -29,6 +32,10 @@ namespace {
 constexpr int kFieldLeft = 94;
 constexpr int kFieldWidth = 500;
 constexpr int kGap = 6;
+
+/// The keys of the speech buttons; F1 … F6, F8 and F9 belong to the main window's actions.
+constexpr Qt::Key kSpeakKey = Qt::Key_F7;
+constexpr Qt::Key kSuggestKey = Qt::Key_F11;
 
 /// Where the dialog was last closed since the program started, and its size.
 QRect &RememberedGeometry()
@@ -67,6 +74,7 @@ TRegFrm::TRegFrm(Context context, Mode mode, const WordBook &book, QWidget *pare
     setMinimumWidth(640);
     setFixedHeight(640);
     BuildFields();
+    BuildSpeechRow();
     BuildPads();
     BuildBottomBars();
 
@@ -156,6 +164,94 @@ void TRegFrm::BuildFields()
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(area);
+}
+
+void TRegFrm::BuildSpeechRow()
+{
+    if (!context_.speech || type_ != QuestionType::W || !knownType_)
+        return;
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("SpeechBar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(kFieldLeft, 0, 0, 0);
+    SpeechHint = new QLabel(bar);
+    SpeechHint->setObjectName(QStringLiteral("SpeechHint"));
+    SpeechHint->setStyleSheet(QStringLiteral("color: #b00000;"));
+    row->addWidget(SpeechHint, 1);
+    SpeakButton = new QPushButton(style()->standardIcon(QStyle::SP_MediaVolume), QStringLiteral("発音を聞く"), bar);
+    SpeakButton->setObjectName(QStringLiteral("SpeakButton"));
+    SpeakButton->setCheckable(true);  // down while the word is spoken
+    SuggestIpaButton = new QPushButton(QStringLiteral("発音記号を推定"), bar);
+    SuggestIpaButton->setObjectName(QStringLiteral("SuggestIpaButton"));
+    for (QPushButton *button : {SpeakButton, SuggestIpaButton}) {
+        // The focus stays in the field being typed; the keys work from every field.
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::NoFocus);
+        row->addWidget(button);
+    }
+    row->addSpacing(kGap);
+    layout()->addWidget(bar);
+
+    connect(SpeakButton, &QPushButton::clicked, this, &TRegFrm::SpeakButtonClick);
+    connect(SuggestIpaButton, &QPushButton::clicked, this, &TRegFrm::SuggestIpaButtonClick);
+    connect(context_.speech, &SpeechPlayer::SpeakingChanged, SpeakButton, &QPushButton::setChecked);
+    connect(Edit1, &QLineEdit::textChanged, SpeechHint, &QLabel::clear);
+    ShowSpeechState();
+}
+
+void TRegFrm::ShowSpeechState()
+{
+    const QString cannotSpeak = context_.speech->SpeakingUnavailable(context_.languageCode);
+    SpeakButton->setEnabled(cannotSpeak.isEmpty());
+    SpeakButton->setToolTip(
+        cannotSpeak.isEmpty()
+            ? QStringLiteral("外国語の単語を読み上げます（F7）。読み上げ中にもう一度押すと止まります。")
+            : cannotSpeak);
+    SpeakButton->setChecked(cannotSpeak.isEmpty() && context_.speech->IsSpeaking());
+    const QString cannotSuggest = context_.speech->SuggestionUnavailable(context_.languageCode);
+    SuggestIpaButton->setEnabled(cannotSuggest.isEmpty());
+    SuggestIpaButton->setToolTip(
+        cannotSuggest.isEmpty()
+            ? QStringLiteral("外国語の単語から発音記号を推定して入れます（F11）。Ctrl+Z で元に戻せます。")
+            : cannotSuggest);
+}
+
+QString TRegFrm::ForeignForSpeech()
+{
+    const QString foreign = Edit1->text().trimmed();
+    if (foreign.isEmpty())
+        SpeechHint->setText(QStringLiteral("先に外国語の単語を入力してください。"));
+    return foreign;
+}
+
+void TRegFrm::SpeakButtonClick()
+{
+    if (context_.speech->IsSpeaking()) {
+        context_.speech->Stop();
+    } else if (const QString foreign = ForeignForSpeech(); !foreign.isEmpty()) {
+        context_.speech->Speak(foreign, context_.languageCode);
+    }
+    SpeakButton->setChecked(context_.speech->IsSpeaking());
+}
+
+void TRegFrm::SuggestIpaButtonClick()
+{
+    const QString foreign = ForeignForSpeech();
+    if (foreign.isEmpty())
+        return;
+    const QString ipa = context_.speech->SuggestIpa(foreign, context_.languageCode);
+    if (ipa.isEmpty()) {
+        SpeechHint->setText(QStringLiteral("発音記号を推定できませんでした。"));
+        return;
+    }
+    // One edit of the field's own document, so that Ctrl+Z there brings the old text back.
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(ipa);
+    cursor.endEditBlock();
+    Memo1->setTextCursor(cursor);
+    Memo1->setFocus(Qt::OtherFocusReason);
 }
 
 void TRegFrm::BuildPads()
@@ -351,6 +447,16 @@ void TRegFrm::keyPressEvent(QKeyEvent *event)
     // F4 anywhere in the dialog (the fields leave it to the dialog) registers or applies.
     if (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) {
         mode_ == Mode::Register ? Button1Click() : Button4Click();
+        return;
+    }
+    // The speech keys press their buttons while these can work; a held key does not repeat.
+    const auto speechKey = [event](Qt::Key key, QPushButton *button) {
+        return button && event->key() == key && event->modifiers() == Qt::NoModifier;
+    };
+    if (speechKey(kSpeakKey, SpeakButton) || speechKey(kSuggestKey, SuggestIpaButton)) {
+        QPushButton *button = event->key() == kSpeakKey ? SpeakButton : SuggestIpaButton;
+        if (button->isEnabled() && !event->isAutoRepeat())
+            button == SpeakButton ? SpeakButtonClick() : SuggestIpaButtonClick();
         return;
     }
     QDialog::keyPressEvent(event);

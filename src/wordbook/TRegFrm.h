@@ -12,6 +12,7 @@
 
 class CompositionEngine;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,11 +22,13 @@ class TFreeUni2;
 class TIPAboard2;
 class TQuillmaren1;
 class SettingsStore;
+class SpeechPlayer;
 
 /// The word dialog: registers a new word (appended, or inserted before a chosen number) or
 /// edits the selected one. Its fields are laid out for the book's type; a letter pad and the
-/// free palette, and for vocabulary books the phonetic pad, serve them. The page applies the
-/// result; the dialog checks the required fields.
+/// free palette, and for vocabulary books the phonetic pad, serve them; a vocabulary book's
+/// foreign word can also be heard and its IPA suggested. The page applies the result; the
+/// dialog checks the required fields.
 class TRegFrm : public QDialog
 {
     Q_OBJECT
@@ -38,6 +41,9 @@ public:
         SettingsStore &settings;
         TIPAboard::Context phonetic;
         QString languageName;
+        /// Speaks the foreign word and suggests its IPA (vocabulary books); none: no speech.
+        SpeechPlayer *speech = nullptr;
+        QString languageCode;  ///< the book's language, "E" … "G"
     };
     /// What the user asked for: the word, and for an insert the number it takes.
     struct Result {
@@ -68,6 +74,14 @@ private:
     void BuildFields();
     void BuildPads();
     void BuildBottomBars();
+    /// The speech row of a vocabulary book: 発音を聞く and 発音記号を推定, with a hint.
+    void BuildSpeechRow();
+    /// Both speech buttons say whether they can work, and why not in their tooltips.
+    void ShowSpeechState();
+    void SpeakButtonClick();       ///< 発音を聞く (F7); again while speaking: stop
+    void SuggestIpaButtonClick();  ///< 発音記号を推定 (F11)
+    /// The foreign text to speak or to suggest for; empty (after the hint) when there is none.
+    QString ForeignForSpeech();
     void Button1Click();  ///< 登録(F4)
     void Button3Click();  ///< 挿入
     void Button4Click();  ///< 反映(F4)
@@ -97,6 +111,9 @@ private:
     QComboBox *ComboBox1 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr;
     QWidget *RegisterBar = nullptr, *EditBar = nullptr;
+    QPushButton *SpeakButton = nullptr;       ///< 発音を聞く
+    QPushButton *SuggestIpaButton = nullptr;  ///< 発音記号を推定
+    QLabel *SpeechHint = nullptr;             ///< why a speech button did nothing
     TQuillmaren1 *quillmaren1_ = nullptr;
     TFreeUni2 *freeUni2_ = nullptr;
     TIPAboard2 *ipaBoard2_ = nullptr;

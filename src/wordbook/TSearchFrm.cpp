@@ -10,10 +10,12 @@
 #include "dialogs/MessageSeam.h"
 #include "pads/TIPAboard3.h"
 #include "pads/TQuillmaren3.h"
+#include "speech/SpeechPlayer.h"
 #include "wordbook/WordSearch.h"
 #include "wordbook/WordSearchDelegate.h"
 #include "wordbook/WordSearchModel.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -22,8 +24,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -77,6 +81,10 @@ TSearchFrm::TSearchFrm(Context context, QWidget *parent) : QDialog(parent), cont
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, true);
     PageControl1->setCurrentWidget(TabSheet1);
     Edit1->setFocus(Qt::OtherFocusReason);
+    if (context_.speech) {
+        searchedLanguage_ = context_.languageCode();
+        CheckSpeech();
+    }
 }
 
 TSearchFrm::~TSearchFrm() = default;
@@ -225,6 +233,32 @@ void TSearchFrm::BuildResultPage()
     }
     buttons->addWidget(SpeedButton2);
     buttons->addWidget(SpeedButton3);
+    if (context_.speech) {
+        // 発音を聞く: F7 anywhere in the dialog, a button beside the other two, and the list's
+        // context menu.
+        SpeakHit = new QAction(style()->standardIcon(QStyle::SP_MediaVolume), QStringLiteral("発音を聞く"), this);
+        SpeakHit->setObjectName(QStringLiteral("SpeakHit"));
+        SpeakHit->setShortcut(QKeySequence(Qt::Key_F7));
+        SpeakHit->setEnabled(false);
+        addAction(SpeakHit);
+        SpeakButton = new QToolButton(TabSheet1);
+        SpeakButton->setObjectName(QStringLiteral("SpeakButton"));
+        SpeakButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        SpeakButton->setDefaultAction(SpeakHit);
+        SpeakButton->setFocusPolicy(Qt::NoFocus);
+        SpeakButton->setMinimumHeight(26);
+        buttons->addWidget(SpeakButton);
+        ResultMenu = new QMenu(ListView1);
+        ResultMenu->setObjectName(QStringLiteral("ResultMenu"));
+        ResultMenu->addAction(SpeakHit);
+        ResultMenu->setToolTipsVisible(true);  // a disabled entry tells why
+        ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+            CheckSpeech();
+            ResultMenu->popup(ListView1->viewport()->mapToGlobal(at));
+        });
+        connect(SpeakHit, &QAction::triggered, this, &TSearchFrm::SpeakHitExecute);
+    }
     buttons->addStretch(1);
     buttons->addWidget(Button1);
     page->addLayout(buttons);
@@ -286,6 +320,10 @@ QString TSearchFrm::FolderPath(int folder) const
 void TSearchFrm::Button2Click()
 {
     searchedFolder_ = CheckedFolder();
+    if (context_.speech) {
+        searchedLanguage_ = context_.languageCode();
+        CheckSpeech();
+    }
     const QString text = Edit1->text();
     PageControl1->setCurrentWidget(TabSheet1);
     if (text.isEmpty()) {
@@ -318,6 +356,24 @@ void TSearchFrm::SelectionChanged()
     const bool selected = ListView1->selectionModel()->hasSelection();
     SpeedButton2->setEnabled(selected);
     SpeedButton3->setEnabled(selected);
+    if (SpeakHit)
+        SpeakHit->setEnabled(selected && cannotSpeak_.isEmpty());
+}
+
+void TSearchFrm::CheckSpeech()
+{
+    cannotSpeak_ = context_.speech->SpeakingUnavailable(searchedLanguage_);
+    SpeakHit->setToolTip(cannotSpeak_.isEmpty() ? QStringLiteral("選んだ単語を読み上げます（F7）。") : cannotSpeak_);
+    SpeakHit->setEnabled(cannotSpeak_.isEmpty() && ListView1->selectionModel()->hasSelection());
+}
+
+void TSearchFrm::SpeakHitExecute()
+{
+    const QModelIndex current = ListView1->currentIndex();
+    if (!current.isValid() || !results_->HitAt(current.row()))
+        return;  // "- なし -" is no word
+    context_.speech->Speak(results_->index(current.row(), WordSearchModel::Foreign).data().toString(),
+                           searchedLanguage_);
 }
 
 void TSearchFrm::SpeedButton2Click()

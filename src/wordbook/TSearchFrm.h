@@ -4,12 +4,15 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class CompositionEngine;
 class LineEditComposeField;
+class QAction;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -20,12 +23,13 @@ class TQuillmaren3;
 class WordSearchModel;
 struct AppPaths;
 class SettingsStore;
+class SpeechPlayer;
 
 /// The word-book search: one field of the words, one of the current language's three book
 /// folders and a text; lists every word of every book there whose field equals or contains
 /// the text. A hit goes into the input area or opens in its book for editing. Not modal: the
 /// main window stays usable. The letter pad composes in the foreign field, the phonetic pad
-/// serves the phonetic field.
+/// serves the phonetic field. A hit's foreign word can be heard in the language of its book.
 class TSearchFrm : public QDialog
 {
     Q_OBJECT
@@ -38,6 +42,10 @@ public:
         const AppPaths &paths;
         TIPAboard::Context phonetic;
         QString languageName;
+        /// Speaks a hit's foreign word; none: the dialog has no speech.
+        SpeechPlayer *speech = nullptr;
+        /// The current language's code ("E" … "G"), whose folders are searched.
+        std::function<QString()> languageCode;
     };
 
     TSearchFrm(Context context, QWidget *parent);
@@ -74,10 +82,17 @@ private:
     void SelectionChanged();
     void SpeedButton2Click();
     void SpeedButton3Click();
+    /// 発音を聞く (F7, button and context menu): the selected hit's foreign word is spoken.
+    void SpeakHitExecute();
+    /// Whether words of the results' language can be spoken, and why not; asked when the
+    /// dialog opens, at each search and when the context menu opens.
+    void CheckSpeech();
 
     Context context_;
-    int searchedFolder_ = 0;  ///< the folder of the results shown
-    bool telling_ = false;    ///< a message of the dialog's own is open
+    int searchedFolder_ = 0;    ///< the folder of the results shown
+    QString searchedLanguage_;  ///< the language code of the results shown
+    QString cannotSpeak_;       ///< why the results' words cannot be spoken; empty: they can
+    bool telling_ = false;      ///< a message of the dialog's own is open
     WordSearchModel *results_ = nullptr;
     std::unique_ptr<LineEditComposeField> editField_;
 
@@ -93,6 +108,9 @@ private:
     QToolButton *SpeedButton2 = nullptr;  ///< この単語を入力
     QToolButton *SpeedButton3 = nullptr;  ///< この単語を編集
     QPushButton *Button1 = nullptr;       ///< 閉じる
+    QAction *SpeakHit = nullptr;          ///< 発音を聞く
+    QToolButton *SpeakButton = nullptr;   ///< shows SpeakHit
+    QMenu *ResultMenu = nullptr;          ///< the result list's context menu
     TQuillmaren3 *quillmaren3_ = nullptr;
     TIPAboard3 *ipaBoard3_ = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "dialogs/FileErrorText.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
+#include "lib/ULib.h"
+#include "speech/SpeechPlayer.h"
 #include "wordbook/BookProgressDelegate.h"
 #include "wordbook/BookPropertiesForm.h"
 #include "wordbook/BookSets.h"
@@ -165,8 +167,23 @@ void WordBookPage::BuildWordList()
     PopupMenu1 = new QMenu(ListView1);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addActions({actions_.ModWord, actions_.MoveWord, actions_.DelWord});
-    connect(ListView1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at)); });
+    // 発音を聞く, once a player is set: F7 while the list has the focus, and the menu's last entry.
+    SpeakWord = new QAction(QStringLiteral("発音を聞く"), this);
+    SpeakWord->setObjectName(QStringLiteral("SpeakWord"));
+    SpeakWord->setShortcut(QKeySequence(Qt::Key_F7));
+    SpeakWord->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    SpeakWord->setVisible(false);
+    ListView1->addAction(SpeakWord);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(SpeakWord);
+    PopupMenu1->setToolTipsVisible(true);  // a disabled entry tells why
+    connect(SpeakWord, &QAction::triggered, this, &WordBookPage::SpeakWordExecute);
+    // Outside the menu the key stays live, so that it can tell why it cannot speak.
+    connect(PopupMenu1, &QMenu::aboutToHide, SpeakWord, [this] { SpeakWord->setEnabled(true); });
+    connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        ShowSpeakWordState();
+        PopupMenu1->popup(ListView1->viewport()->mapToGlobal(at));
+    });
     connect(ListView1, &QAbstractItemView::clicked, this, &WordBookPage::ListView1Click);
     connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WordBookPage::ListView1Click);
     connect(ListView1, &QAbstractItemView::doubleClicked, this, &WordBookPage::ListView1DblClick);
@@ -233,11 +250,45 @@ void WordBookPage::SetWordDialogServices(CompositionEngine *engine, TIPAboard::C
     phoneticContext_ = std::move(phonetic);
 }
 
+void WordBookPage::SetSpeech(SpeechPlayer *speech, std::function<QString()> languageCode)
+{
+    speech_ = speech;
+    languageCode_ = std::move(languageCode);
+    SpeakWord->setVisible(speech_ != nullptr);
+}
+
+TRegFrm::Context WordBookPage::WordDialogContext() const
+{
+    return {*engine_, store_, phoneticContext_, ForeignCaption(), speech_, languageCode_ ? languageCode_() : QString()};
+}
+
+void WordBookPage::ShowSpeakWordState()
+{
+    if (!speech_)
+        return;
+    const QString cannot = speech_->SpeakingUnavailable(languageCode_());
+    SpeakWord->setEnabled(cannot.isEmpty() && SelectedWord().has_value());
+    SpeakWord->setToolTip(cannot.isEmpty() ? QStringLiteral("選んだ単語を読み上げます（F7）。") : cannot);
+}
+
+void WordBookPage::SpeakWordExecute()
+{
+    const std::optional<int> row = SelectedWord();
+    if (!speech_ || !row || !book_.IsOpen())
+        return;
+    const QString code = languageCode_();
+    if (const QString cannot = speech_->SpeakingUnavailable(code); !cannot.isEmpty()) {
+        MessageSeam::Notify(this, cannot);
+        return;
+    }
+    speech_->Speak(ULib::MarkersToBreaks(book_.Entries.at(*row).Foreign), code);
+}
+
 void WordBookPage::RegWordExecute(const QString &memo, const QString &edit)
 {
     if (!book_.IsOpen() || !engine_)
         return;
-    TRegFrm dialog({*engine_, store_, phoneticContext_, ForeignCaption()}, TRegFrm::Mode::Register, book_, this);
+    TRegFrm dialog(WordDialogContext(), TRegFrm::Mode::Register, book_, this);
     dialog.TakeInputAreas(memo, edit);
     dialog.SetApply([this](const TRegFrm::Result &result) { return RegisterWord(result); });
     if (dialog.exec() != QDialog::Accepted)
@@ -290,7 +341,7 @@ void WordBookPage::ModWordExecute()
     if (!book_.IsOpen() || !engine_)
         return;
     const std::optional<int> row = SelectedWord();
-    TRegFrm dialog({*engine_, store_, phoneticContext_, ForeignCaption()}, TRegFrm::Mode::Edit, book_, this);
+    TRegFrm dialog(WordDialogContext(), TRegFrm::Mode::Edit, book_, this);
     if (row) {
         const WordEntry original = book_.Entries.at(*row);
         dialog.ShowWord(original);

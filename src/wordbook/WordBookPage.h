@@ -28,6 +28,7 @@ class QTreeView;
 class BookTextExchange;
 struct AppPaths;
 class SettingsStore;
+class SpeechPlayer;
 struct Settings;
 
 /// The main window's actions that the word-book page enables and runs.
@@ -89,6 +90,9 @@ public:
     std::optional<int> SelectedWord() const;
     /// What the word dialog's pads need.
     void SetWordDialogServices(CompositionEngine *engine, TIPAboard::Context phonetic);
+    /// Who speaks the words and suggests their IPA, and the open book's language code ("E" …
+    /// "G"); without it the word list has no speech and the word dialog no speech buttons.
+    void SetSpeech(SpeechPlayer *speech, std::function<QString()> languageCode);
     /// 単語の登録: the word dialog, with the main window's input area and second field.
     void RegWordExecute(const QString &memo, const QString &edit);
     /// 単語の編集: the word dialog for the selected word.
@@ -169,6 +173,12 @@ private:
     void SortByColumn(int column);
     void DelWordExecute();
     void MoveWordExecute();
+    /// 発音を聞く: the selected word's foreign text is spoken; when speech cannot work, says why.
+    void SpeakWordExecute();
+    /// The context menu's 発音を聞く says whether speech can work, and why not.
+    void ShowSpeakWordState();
+    /// What the word dialog needs of the page.
+    TRegFrm::Context WordDialogContext() const;
     /// Settles the result of a change to the open book: when another program changed the file
     /// since it was read, asks whether to overwrite it, and reads the book again when the user
     /// keeps that change; a write that failed (the change is taken back) is told. Either way
@@ -215,6 +225,9 @@ private:
 
     QTableView *ListView1 = nullptr;
     QMenu *PopupMenu1 = nullptr;
+    QAction *SpeakWord = nullptr;  ///< 発音を聞く (F7 in the word list)
+    SpeechPlayer *speech_ = nullptr;
+    std::function<QString()> languageCode_;
     QFrame *Panel8 = nullptr;
     QLabel *Label1 = nullptr;
     QToolButton *SpeedButton9 = nullptr;           ///< 新規作成
