@@ -5,6 +5,7 @@
 #include "dialogs/MessageSeam.h"
 #include "mainwindow/FontLists.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -218,8 +220,55 @@ void TSettingFrm::BuildSymbolSetPage()
     column->addWidget(RadioButton1);
     column->addWidget(RadioButton2);
     column->addWidget(new QLabel(QStringLiteral("※デフォルトは英語及び欧文5ヶ国語用です。"), page));
+    BuildSpeechGroup(page);
     column->addStretch(1);
     PageControl1->addTab(page, QStringLiteral("発音記号"));
+}
+
+void TSettingFrm::BuildSpeechGroup(QWidget *page)
+{
+    auto *box = new QGroupBox(QStringLiteral("音声"), page);
+    box->setObjectName(QStringLiteral("SpeechGroup"));
+    auto *grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    // Each language's two varieties are a choice of their own.
+    const auto varieties = [box, grid](int row, const QString &language, const QString &usual, const QString &other,
+                                       const char *usualName, const char *otherName, bool otherChosen) {
+        grid->addWidget(new QLabel(language, box), row, 0);
+        auto *first = new QRadioButton(usual, box);
+        first->setObjectName(QLatin1String(usualName));
+        auto *second = new QRadioButton(other, box);
+        second->setObjectName(QLatin1String(otherName));
+        auto *group = new QButtonGroup(box);
+        group->addButton(first);
+        group->addButton(second);
+        (otherChosen ? second : first)->setChecked(true);
+        grid->addWidget(first, row, 1);
+        grid->addWidget(second, row, 2);
+        return second;
+    };
+    SpeechBritish = varieties(0, QStringLiteral("英語："), QStringLiteral("アメリカ"), QStringLiteral("イギリス"),
+                              "SpeechAmerican", "SpeechBritish", settings_.SpeechBritishFlg);
+    SpeechEuroPt =
+        varieties(1, QStringLiteral("ポルトガル語："), QStringLiteral("ブラジル"), QStringLiteral("ポルトガル"),
+                  "SpeechBrazilian", "SpeechEuroPt", settings_.SpeechEuroPtFlg);
+    const auto number = [box, grid](int row, const QString &caption, int minimum, int maximum, int value,
+                                    const QString &hint, const char *name) {
+        grid->addWidget(new QLabel(caption, box), row, 3, Qt::AlignRight);
+        auto *spin = new QSpinBox(box);
+        spin->setObjectName(QLatin1String(name));
+        spin->setRange(minimum, maximum);
+        spin->setValue(value);
+        spin->setToolTip(hint);
+        grid->addWidget(spin, row, 4);
+        return spin;
+    };
+    SpeechRate = number(0, QStringLiteral("速さ："), 80, 300, settings_.SpeechRate,
+                        QStringLiteral("1分あたりの語数（80～300、標準は140）"), "SpeechRate");
+    SpeechPitch = number(1, QStringLiteral("高さ："), 0, 100, settings_.SpeechPitch,
+                         QStringLiteral("声の高さ（0～100、標準は50）"), "SpeechPitch");
+    grid->setColumnStretch(2, 1);
+    page->layout()->addWidget(box);
 }
 
 void TSettingFrm::TrackBarChange(int row)
@@ -258,6 +307,10 @@ void TSettingFrm::Button1Click()
         s.NoSampleFlg = CheckBox1->isChecked();
         s.MyJpFont = ComboBox1->currentText();
         s.IpaFullFlg = RadioButton2->isChecked();
+        s.SpeechBritishFlg = SpeechBritish->isChecked();
+        s.SpeechEuroPtFlg = SpeechEuroPt->isChecked();
+        s.SpeechRate = SpeechRate->value();
+        s.SpeechPitch = SpeechPitch->value();
     });
     accept();
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class Session;
@@ -17,7 +18,7 @@ struct Settings;
 
 /// The settings dialog: the word list's row height and font-size additions (applied at once,
 /// whichever way the dialog closes), the sample books and the parameter reset, the Japanese
-/// font and the phonetic symbol set (applied by OK only). Every change goes through the
+/// font, the phonetic symbol set and the voice of the spoken words (applied by OK only). Every change goes through the
 /// session's settings store, which tells those who show the setting.
 class TSettingFrm : public QDialog
 {
@@ -37,6 +38,8 @@ private:
     void BuildSamplesPage();
     void BuildFontPage();
     void BuildSymbolSetPage();
+    /// The group 音声 on the phonetic page: the English and Portuguese varieties, speed and pitch.
+    void BuildSpeechGroup(QWidget *page);
     /// TrackBar1Change … TrackBar4Change: the value in its label; stored and applied unless
     /// the dialog is filling its controls.
     void TrackBarChange(int row);
@@ -57,5 +60,9 @@ private:
     QComboBox *ComboBox1 = nullptr;  ///< the Japanese font
     QLabel *Label24 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
+    QRadioButton *SpeechBritish = nullptr;  ///< English: イギリス (else アメリカ)
+    QRadioButton *SpeechEuroPt = nullptr;   ///< Portuguese: ポルトガル (else ブラジル)
+    QSpinBox *SpeechRate = nullptr;         ///< 速さ
+    QSpinBox *SpeechPitch = nullptr;        ///< 高さ
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
 };

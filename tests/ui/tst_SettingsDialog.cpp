@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -122,6 +123,47 @@ private slots:
         });
         QVERIFY(w_->settings().IpaFullFlg);
         QVERIFY(qKey()->isCheckable());  // only the full set has a symbol on Q
+    }
+
+    void theVoiceIsKeptByOkOnlyAndShownAgain()
+    {
+        const auto choose = [](TSettingFrm *dialog) {
+            Find<QRadioButton>(dialog, "SpeechBritish")->setChecked(true);
+            Find<QRadioButton>(dialog, "SpeechEuroPt")->setChecked(true);
+            Find<QSpinBox>(dialog, "SpeechRate")->setValue(999);  // beyond the range: the fastest
+            Find<QSpinBox>(dialog, "SpeechPitch")->setValue(20);
+        };
+        WithSettings([&choose](TSettingFrm *dialog) {
+            QVERIFY(Find<QRadioButton>(dialog, "SpeechAmerican")->isChecked());
+            QVERIFY(Find<QRadioButton>(dialog, "SpeechBrazilian")->isChecked());
+            QCOMPARE(Find<QSpinBox>(dialog, "SpeechRate")->value(), 140);
+            QCOMPARE(Find<QSpinBox>(dialog, "SpeechPitch")->value(), 50);
+            choose(dialog);
+            QTest::mouseClick(Find<QPushButton>(dialog, "Button2"), Qt::LeftButton);
+        });
+        QVERIFY(!w_->settings().SpeechBritishFlg);
+        QCOMPARE(w_->settings().SpeechRate, 140);
+
+        WithSettings([&choose](TSettingFrm *dialog) {
+            choose(dialog);
+            QTest::mouseClick(Find<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+        });
+        const Settings &s = w_->settings();
+        QVERIFY(s.SpeechBritishFlg);
+        QVERIFY(s.SpeechEuroPtFlg);
+        QCOMPARE(s.SpeechRate, 300);
+        QCOMPARE(s.SpeechPitch, 20);
+
+        WithSettings([](TSettingFrm *dialog) {
+            QVERIFY(Find<QRadioButton>(dialog, "SpeechBritish")->isChecked());
+            QVERIFY(Find<QRadioButton>(dialog, "SpeechEuroPt")->isChecked());
+            QCOMPARE(Find<QSpinBox>(dialog, "SpeechRate")->value(), 300);
+            QCOMPARE(Find<QSpinBox>(dialog, "SpeechPitch")->value(), 20);
+            Find<QRadioButton>(dialog, "SpeechAmerican")->setChecked(true);
+            QTest::mouseClick(Find<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+        });
+        QVERIFY(!w_->settings().SpeechBritishFlg);
+        QVERIFY(w_->settings().SpeechEuroPtFlg);
     }
 
     void parameterResetEndsWithoutTheFile()
