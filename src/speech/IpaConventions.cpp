@@ -24,8 +24,9 @@ const QSet<char16_t> &PadSymbols()
 /// One word in the books' form. The stress mark goes before the whole syllable; the books
 /// write no secondary stress and none on a word of one syllable. French words carry no stress
 /// marks, and since the engine stresses the last syllable of every French word, a stressed
-/// syllable before the last ends a word (a hyphenated "excusez-moi" is two words).
-QString WordText(const QString &engineWord, const SpeechVoice &voice)
+/// syllable before the last ends a word (a hyphenated "excusez-moi" is two words); not so in
+/// a word the engine reads in another language (splitAtStress false).
+QString WordText(const QString &engineWord, const SpeechVoice &voice, bool splitAtStress)
 {
     Phones phones = ParsePhones(engineWord, ipa_rules::AffricatesOf(voice));
     ipa_rules::RewritePhones(phones, voice);
@@ -50,7 +51,7 @@ QString WordText(const QString &engineWord, const SpeechVoice &voice)
         while (s < int(syllables.size()) && syllables[s].end <= i)
             ++s;
         const bool startsSyllable = s < int(syllables.size()) && syllables[s].start == i;
-        if (startsSyllable && french && s > 0 && phones[syllables[s - 1].nucleus].stress == 1)
+        if (startsSyllable && french && splitAtStress && s > 0 && phones[syllables[s - 1].nucleus].stress == 1)
             text += u' ';
         if (startsSyllable && !french && s == stressed && syllables.size() > 1)
             text += QChar(0x02C8);
@@ -64,9 +65,23 @@ QString WordText(const QString &engineWord, const SpeechVoice &voice)
 QString CatalogueIpa(const QString &engineIpa, const SpeechVoice &voice)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
+    // the engine marks where it reads a word in another language: "(en)wiːkˈɛnd(fr)"
+    static const QRegularExpression languageSwitch(QStringLiteral("\\(([a-z]+)(-[a-z]+)?\\)"));
+    const QString ownLanguage = EngineVoiceName(voice).section(u'-', 0, 0);
     QStringList words;
-    for (const QString &word : engineIpa.split(space, Qt::SkipEmptyParts))
-        words.append(WordText(word, voice));
+    bool foreign = false;
+    qsizetype from = 0;
+    auto addSegment = [&](qsizetype to) {
+        for (const QString &word : engineIpa.mid(from, to - from).split(space, Qt::SkipEmptyParts))
+            words.append(WordText(word, voice, !foreign));
+    };
+    for (QRegularExpressionMatchIterator it = languageSwitch.globalMatch(engineIpa); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        addSegment(match.capturedStart());
+        foreign = match.captured(1) != ownLanguage;
+        from = match.capturedEnd();
+    }
+    addSegment(engineIpa.size());
     QString ipa = words.join(u' ');
     const QSet<char16_t> &pad = PadSymbols();
     ipa.removeIf([&pad](QChar c) { return !pad.contains(c.unicode()); });

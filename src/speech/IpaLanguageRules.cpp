@@ -80,6 +80,8 @@ void RewriteEnglish(Phones &p, bool british)
             phone.base = QStringLiteral("ɪ");
         } else if (phone.Is(u"ɐ")) {
             phone.base = QStringLiteral("ə");
+        } else if (phone.Is(u"a") && !At(p, i + 1, u"ɪʊ")) {
+            phone.base = QStringLiteral("æ");  // the British voice's "a" of "black", outside "aɪ" and "aʊ"
         } else if (phone.Is(u"ɚ") || phone.Is(u"ɝ")) {
             const bool stressedR = phone.Is(u"ɝ");
             phone.base = stressedR ? QStringLiteral("ɜ") : QStringLiteral("ə");
@@ -188,12 +190,16 @@ void RewritePortuguese(Phones &p, bool european)
             p.erase(p.begin() + i + 1);
     }
     for (int i = 0; i < int(p.size()); ++i) {
-        if (!In(p[i], u"rɾ"))
+        if (!In(p[i], u"rɾɹ"))
             continue;
         if (ConsonantAt(p, i - 1) && !At(p, i - 1, u"ʁ"))
             p[i].base = QStringLiteral("ɾ");  // the tap after a consonant: "bɾ", "tɾ"
-        else if (i == 0 || !VowelAt(p, i + 1))
-            p[i].base = QStringLiteral("ʁ");  // at the start, at a syllable's end
+        else if (i == 0)
+            p[i].base = QStringLiteral("ʁ");
+        else if (!VowelAt(p, i + 1))
+            p[i].base = european ? QStringLiteral("ɾ") : QStringLiteral("ʁ");  // at a syllable's end
+        else
+            p[i].base = QStringLiteral("ɾ");
     }
     // second parts of diphthongs are glides: "aʊ" as "aw", "eɪ" as "ej", "ɐ̃ʊ̃" as "ɐ̃w", and
     // Brazil's "ɐ̃y" as "ɐ̃j"
@@ -339,7 +345,7 @@ bool JoinsNucleus(const SpeechVoice &voice, const Phone &a, const Phone &b)
         return false;
     const QString &code = voice.languageCode;
     if (code == u"E")
-        return In(b, u"ɪʊ") || (b.Is(u"ə") && a.stress != 0 && In(a, u"ɪʊɛe"));
+        return In(b, u"ɪʊ") || (b.Is(u"ə") && a.stress != 0 && In(a, u"iɪʊɛe"));
     if (code == u"G")
         return In(b, u"ɪʊʏɐ");
     if (code == u"S" || code == u"I")

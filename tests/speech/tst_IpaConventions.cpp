@@ -54,6 +54,8 @@ private slots:
         row("E syllabic n", "E", false, "bˈʌʔn̩", "ˈbʌtən");
         row("E British ɜː without r", "E", true, "wˈɜːk", "wɜːk");
         row("E British ɐ", "E", true, "ɐbˈaʊt", "əˈbaʊt");
+        row("E British a", "E", true, "blˈak", "blæk");
+        row("E British centring diphthong", "E", true, "jˈiə", "jiə");
         row("I long vowel in open syllable", "I", false, "kˈaza", "ˈkaːza");
         row("I obstruent and liquid onset", "I", false, "lˈibro", "ˈliːbro");
         row("I s-cluster closes the syllable", "I", false, "pˈasta", "ˈpasta");
@@ -69,6 +71,7 @@ private slots:
         row("F nasal vowels", "F", false, "bɔ̃ʒˈuʁ", "bɔ̃ʒuʁ");
         row("F hyphenated words", "F", false, "ɛkskyzˈemwˈa", "ɛkskyze mwa");
         row("F ɥ", "F", false, "nyˈi", "nɥi");
+        row("F language switch marks", "F", false, "(en)fˈʊtbɔːl(fr)", "fʊtbɔl");
         row("S stress before the onset", "S", false, "peɾðˈon", "peɾˈðon");
         row("S no s-cluster onset", "S", false, "estaθjˈon", "estaˈθjon");
         row("S ŋ before k", "S", false, "blˈanko", "ˈblaŋko");
@@ -85,6 +88,8 @@ private slots:
         row("P unstressed a", "P", false, "ˌæmaɾˈɛlʊ", "amaˈɾɛlu");
         row("P initial es", "P", false, "ˌeskˈɔlæ", "isˈkɔlɐ");
         row("P final e", "P", false, "sˌidˈadʒy", "siˈdadʒi");
+        row("P European r", "P", true, "tɹˌɐbˈaʎʊ", "tɾɐˈbaʎu");
+        row("P European final r", "P", true, "kumˈeɹ", "kuˈmeɾ");
         row("G ʁ", "G", false, "ɡɾˈyːn", "ɡʁyːn");
         row("G vocalic r", "G", false, "jˈɑːɾ", "jaːɐ");
         row("G ɐ", "G", false, "vˈasɜ", "ˈvasɐ");
