@@ -14,6 +14,7 @@
 #include "wordbook/WordBookPage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -234,6 +235,15 @@ private slots:
         QTRY_COMPARE(speech_->engine->spoken, QStringList{"au revoir"});
         QCOMPARE(speech_->languages.last(), "F");
 
+        // The book's language decides the voice; the key tells why it cannot speak.
+        code = "E";
+        speech_->output->hasDevice = false;
+        QTest::keyClick(list, Qt::Key_F7);
+        QCOMPARE(told_.size(), 1);
+        QVERIFY(told_.first().contains(u"音声を出す装置"));
+        QCOMPARE(speech_->engine->spoken.size(), 1);
+        speech_->output->hasDevice = true;
+
         // The context menu's last entry, for the word the file holds with an escaped quote.
         auto *menu = Find<QMenu>(&window, "PopupMenu1");
         ClickRow(list, 2);
@@ -246,21 +256,19 @@ private slots:
         entry->trigger();
         QTRY_COMPARE(speech_->engine->spoken.last(), "s\"il");
 
-        // The book's language decides the voice; without a device the entry says why, and the
-        // key tells it.
-        code = "E";
+        // Without a device the menu's entry is disabled with the reason; once the menu closes it
+        // is live again, for the key to tell why.
         speech_->output->hasDevice = false;
         emit list->customContextMenuRequested(QPoint(5, 5));
         QVERIFY(!entry->isEnabled());
         QVERIFY(entry->toolTip().contains(u"音声を出す装置"));
         menu->close();
-        QTest::keyClick(list, Qt::Key_F7);
-        QCOMPARE(told_.size(), 1);
-        QVERIFY(told_.first().contains(u"音声を出す装置"));
+        QVERIFY(entry->isEnabled());
         QCOMPARE(speech_->engine->spoken.size(), 2);
 
         // The word dialog the page opens speaks in the book's language.
         speech_->output->hasDevice = true;
+        speech_->output->FinishPlaying();
         WhenShown<TRegFrm>([this](TRegFrm *dialog) {
             auto *speak = Find<QPushButton>(dialog, "SpeakButton");
             QVERIFY(speak->isEnabled());
@@ -268,7 +276,8 @@ private slots:
             dialog->reject();
         });
         page->ModWordExecute();
-        QTRY_COMPARE(speech_->engine->spoken.last(), "s\"il");
+        QTRY_COMPARE(speech_->engine->spoken.size(), 3);
+        QCOMPARE(speech_->engine->spoken.last(), "s\"il");
         QCOMPARE(speech_->languages.last(), "E");
     }
 
