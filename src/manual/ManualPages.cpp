@@ -35,11 +35,6 @@ qreal FirstLineBottom(const QTextDocument &document, const QTextBlock &block)
     return LineBottom(document, block, 0);
 }
 
-qreal LastLineBottom(const QTextDocument &document, const QTextBlock &block)
-{
-    return LineBottom(document, block, block.layout()->lineCount() - 1);
-}
-
 /// The first block after block that has a line of its own.
 QTextBlock NextLaidOutBlock(QTextBlock block)
 {
@@ -85,7 +80,8 @@ bool MoveOneOrphanToNextPage(QTextDocument &document)
             continue;
         const QTextBlock next = NextLaidOutBlock(block);
         if (!next.isValid() ||
-            PageOf(document, LastLineBottom(document, block)) == PageOf(document, FirstLineBottom(document, next)))
+            // From the heading's first line: a heading of two lines may itself be cut by the page.
+            PageOf(document, FirstLineBottom(document, block)) == PageOf(document, FirstLineBottom(document, next)))
             continue;
         QTextBlockFormat format = block.blockFormat();
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)

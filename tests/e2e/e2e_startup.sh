@@ -33,10 +33,10 @@ xdotool key ctrl+a ctrl+c
 sleep 0.3
 [ "$(clipboard)" = "é" ] || fail "input area holds '$(clipboard)' instead of é"
 
-# Closing writes the parameter file with its 43 keys.
+# Closing writes the parameter file with its 47 keys.
 close_quill "$window" "$first"
 rng="$XDG_DATA_HOME/Bertovan/Quillmaren/Sys/Quillo.rng"
-[ "$(grep -c $'\r$' "$rng")" -eq 43 ] || fail "Quillo.rng does not hold 43 CR LF lines"
+[ "$(grep -c $'\r$' "$rng")" -eq 47 ] || fail "Quillo.rng does not hold 47 CR LF lines"
 
 # A copy that was killed leaves its lock behind; the next start is not blocked by it.
 "$program" & killed=$!

@@ -3,7 +3,7 @@
 //   save_loop books <dir>     sorts the book by changing fields and writes it, again and again
 //   save_loop params <dir>    writes the parameter file with changing values, again and again
 //   save_loop check <dir>     exits 0 when both files are whole: the book holds all its words
-//                             and the parameter file all 43 keys of one of the written states
+//                             and the parameter file all 47 keys of one of the written states
 //   save_loop checkbook <dir> exits 0 when the book is whole; prints its first word, which
 //                             tells the order it was last written in
 //   save_loop shuffle <dir>   writes the book again in a random order
@@ -80,7 +80,7 @@ int Check(const QString &dir)
     Settings read;
     ReadParameterFile(dir, read);
     QFile file(dir + QStringLiteral("/Quillo.rng"));
-    if (!file.open(QIODevice::ReadOnly) || file.readAll().count("\r\n") != 43 ||
+    if (!file.open(QIODevice::ReadOnly) || file.readAll().count("\r\n") != 47 ||
         BuildParameterLines(read) != BuildParameterLines(SettingsState(read.MainLeft))) {
         std::fprintf(stderr, "the parameter file is not whole\n");
         return 1;
