@@ -23,17 +23,6 @@ struct Entry {
     QString ipa;
 };
 
-/// A nasal vowel as the pad types it: the vowel, then the combining tilde.
-QString Typeable(const QString &ipa)
-{
-    QString out;
-    for (QChar c : ipa) {
-        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
-        out += parts.size() == 2 && parts[1] == QChar(0x0303) ? parts : QString(c);
-    }
-    return out;
-}
-
 /// The single-word entries of the vocabulary books of one language's sample source.
 std::vector<Entry> ReadEntries(const QString &path)
 {
@@ -55,7 +44,7 @@ std::vector<Entry> ReadEntries(const QString &path)
             const QStringList fields = raw.split(u'|');
             const QString word = fields.value(0).trimmed();
             if (fields.size() == 5 && !word.contains(u' '))
-                entries.push_back({word, Typeable(fields[1].trimmed())});
+                entries.push_back({word, PadTypedForm(fields[1].trimmed())});
         }
     }
     return entries;

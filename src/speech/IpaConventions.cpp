@@ -87,3 +87,13 @@ QString CatalogueIpa(const QString &engineIpa, const SpeechVoice &voice)
     ipa.removeIf([&pad](QChar c) { return !pad.contains(c.unicode()); });
     return ipa.simplified();
 }
+
+QString PadTypedForm(const QString &ipa)
+{
+    QString out;
+    for (QChar c : ipa) {
+        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
+        out += parts.size() == 2 && parts[1] == QChar(0x0303) ? parts : QString(c);
+    }
+    return out;
+}

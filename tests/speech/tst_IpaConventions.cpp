@@ -13,17 +13,6 @@ SpeechVoice VoiceOf(const QString &code, bool otherVariety = false)
     return voice;
 }
 
-/// A nasal vowel as the pad types it: the vowel, then the combining tilde.
-QString PadForm(const QString &ipa)
-{
-    QString out;
-    for (QChar c : ipa) {
-        const QString parts = QString(c).normalized(QString::NormalizationForm_D);
-        out += parts.size() == 2 && parts[1] == QChar(0x0303) ? parts : QString(c);
-    }
-    return out;
-}
-
 }  // namespace
 
 class tst_IpaConventions : public QObject
@@ -107,7 +96,7 @@ private slots:
         QFETCH(bool, otherVariety);
         QFETCH(QString, engine);
         QFETCH(QString, expected);
-        QCOMPARE(CatalogueIpa(engine, VoiceOf(code, otherVariety)), PadForm(expected));
+        QCOMPARE(CatalogueIpa(engine, VoiceOf(code, otherVariety)), PadTypedForm(expected));
     }
 
     void wordsAreConvertedOneByOne()
@@ -147,7 +136,7 @@ private slots:
         QFETCH(QString, expected);
         EspeakEngine engine;
         const SpeechVoice voice = VoiceOf(code);
-        QCOMPARE(CatalogueIpa(engine.EngineIpa(word, voice), voice), PadForm(expected));
+        QCOMPARE(CatalogueIpa(engine.EngineIpa(word, voice), voice), PadTypedForm(expected));
     }
 };
 
