@@ -426,6 +426,8 @@ TIPAboard::Context TMainFrm::PhoneticPadContext()
 
 void TMainFrm::SearchExecute()
 {
+    // The search reads the books' files, the open one's last change included.
+    wordBookPage_->FinishWrites();
     if (searchFrm_ && searchFrm_->isVisible()) {  // a closed one is only waiting to be deleted
         searchFrm_->raise();
         searchFrm_->activateWindow();
@@ -563,6 +565,8 @@ void TMainFrm::PageChanged()
         sidePanel_->SetPadButtonEnabled(false);
     }
     if (page == Training) {
+        // The training reads the books' files: the open book's last change must be in its file.
+        wordBookPage_->FinishWrites();
         trainingPage_->EnterTrainingPage();
         FormResize();  // the window's size in the status bar
         return;

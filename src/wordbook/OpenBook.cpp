@@ -1,11 +1,31 @@
 #include "wordbook/OpenBook.h"
 
+#include <algorithm>
 #include <utility>
 
-OpenBook::OpenBook(QObject *parent) : QObject(parent) {}
+OpenBook::OpenBook(QObject *parent)
+    : QObject(parent), writer_(std::make_unique<BookWriter>([this] {
+          QMetaObject::invokeMethod(this, &OpenBook::TakeWriteOutcomes, Qt::QueuedConnection);
+      }))
+{
+}
+
+OpenBook::~OpenBook()
+{
+    writer_->WaitUntilIdle();
+    writer_.reset();
+}
+
+void OpenBook::FinishWrites()
+{
+    writer_->WaitUntilIdle();
+    TakeWriteOutcomes();
+}
 
 WordBookReadResult OpenBook::Open(const QString &folder, const QString &fileName)
 {
+    // The file is read as the last change left it.
+    FinishWrites();
     WordBook read;
     const WordBookReadResult result = ReadWordBook(folder, fileName, read);
     if (result.status == WordBookStatus::Missing)
@@ -41,6 +61,8 @@ void OpenBook::OpenHeader(const QString &folder, const QString &fileName, const 
 
 void OpenBook::ReplaceBook(WordBook book)
 {
+    FinishWrites();
+    ++generation_;
     emit BookAboutToBeReplaced();
     book_ = std::move(book);
     headerOnly_ = false;
@@ -165,7 +187,8 @@ OpenBook::ChangeResult OpenBook::Run(Command command, Direction direction)
     const std::optional<qsizetype> row = Apply(command, direction != Direction::Undo);
     pending_ = Pending{std::move(command), direction, row};
     // Another program's change to the file is not written over without the caller's word.
-    if (ChangedSinceRead(book_)) {
+    // While our own writes run, the file's stamp is theirs to give.
+    if (!Writing() && ChangedSinceRead(book_)) {
         ChangeResult result;
         result.outcome = Outcome::ChangedOnDisk;
         result.row = row;
@@ -185,30 +208,77 @@ OpenBook::ChangeResult OpenBook::WritePending()
 {
     Pending pending = std::move(*pending_);
     pending_.reset();
-    const bool forward = pending.direction != Direction::Undo;
-    ChangeResult result;
-    if (WriteWordBook(book_, &result.error)) {
-        result.outcome = Outcome::Written;
-        result.row = pending.row;
-        if (pending.direction == Direction::Undo) {
-            redo_.push_back(std::move(pending.command));
-        } else {
-            if (pending.direction == Direction::New)
-                redo_.clear();
-            undo_.push_back(std::move(pending.command));
-        }
-        emit UndoStateChanged();
-        return result;
-    }
-    // The file keeps what it held: so does the book, and the change keeps its place.
-    Apply(pending.command, !forward);
-    if (pending.direction == Direction::Undo)
-        undo_.push_back(std::move(pending.command));
-    else if (pending.direction == Direction::Redo)
+    Unwritten unwritten{++sequence_, pending.direction, {}};
+    if (pending.direction == Direction::Undo) {
         redo_.push_back(std::move(pending.command));
-    result.outcome = Outcome::Failed;
+    } else {
+        if (pending.direction == Direction::New)
+            unwritten.droppedRedo = std::exchange(redo_, {});
+        undo_.push_back(std::move(pending.command));
+    }
+    const bool wasWriting = Writing();
+    unwritten_.push_back(std::move(unwritten));
+    // The writer takes its own copy: the words' lines share the file's text, so the copy costs
+    // a few bytes per word.
+    book_.TypeName = CurrentTypeName(book_.TypeName);
+    writer_->Enqueue({book_, sequence_, generation_});
     emit UndoStateChanged();
+    if (!wasWriting)
+        emit WritingChanged(true);
+    ChangeResult result;
+    result.outcome = Outcome::Saving;
+    result.row = pending.row;
     return result;
+}
+
+void OpenBook::TakeWriteOutcomes()
+{
+    for (BookWriter::Outcome &outcome : writer_->TakeOutcomes()) {
+        // A copy of an earlier generation belongs to changes already taken back or to
+        // another book.
+        if (outcome.generation != generation_)
+            continue;
+        if (!outcome.written) {
+            TakeBackUnwritten();
+            emit WriteFailed(outcome.error);
+            continue;
+        }
+        book_.FileSize = outcome.fileSize;
+        book_.FileModified = outcome.fileModified;
+        const auto confirmed = std::find_if(unwritten_.begin(), unwritten_.end(), [&](const Unwritten &change) {
+            return change.sequence > outcome.sequence;
+        });
+        unwritten_.erase(unwritten_.begin(), confirmed);
+        if (unwritten_.empty())
+            emit WritingChanged(false);
+    }
+}
+
+void OpenBook::TakeBackUnwritten()
+{
+    // The lists are stacks and the changes are taken back newest first, so each command is at
+    // the top of the list its change filed it in.
+    while (!unwritten_.empty()) {
+        Unwritten change = std::move(unwritten_.back());
+        unwritten_.pop_back();
+        if (change.direction == Direction::Undo) {
+            Command command = std::move(redo_.back());
+            redo_.pop_back();
+            Apply(command, true);
+            undo_.push_back(std::move(command));
+        } else {
+            Command command = std::move(undo_.back());
+            undo_.pop_back();
+            Apply(command, false);
+            if (change.direction == Direction::Redo)
+                redo_.push_back(std::move(command));
+            else
+                redo_ = std::move(change.droppedRedo);
+        }
+    }
+    ++generation_;
+    emit UndoStateChanged();
+    emit WritingChanged(false);
 }
 
 std::optional<qsizetype> OpenBook::Apply(Command &command, bool forward)

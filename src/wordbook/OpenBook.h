@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/FileError.h"
+#include "wordbook/BookWriter.h"
 #include "wordbook/WordBook.h"
 #include "wordbook/WordBookFile.h"
 #include "wordbook/WordList.h"
@@ -8,14 +9,17 @@
 #include <QObject>
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 /// The word book that is open: the book, its file and the file's stamp, and the lists of
-/// changes that can be undone and redone. Every change is written to the file at once, and
-/// taken back when the write fails, so that the book, the file and the lists agree. Nothing is
-/// shown from here: each change returns what it came to, and the signals tell the word list
-/// which rows changed.
+/// changes that can be undone and redone. Every change is held at once and written to the file
+/// in the background (BookWriter), in the order of the changes; when a write fails, every
+/// change not yet written is taken back, newest first, so that the book, the file and the lists
+/// agree again. Nothing is shown from here: each change returns what it came to, and the
+/// signals tell the word list which rows changed and the page how the writes went.
 class OpenBook : public QObject
 {
     Q_OBJECT
@@ -26,22 +30,23 @@ public:
 
     /// What a change came to.
     enum class Outcome {
-        Written,        ///< the book holds the change and the file too
+        Saving,         ///< the book holds the change and its write is under way; a failure
+                        ///< comes as WriteFailed, the change taken back
         ChangedOnDisk,  ///< the book holds it, unwritten: another program changed the file
                         ///< since it was read; Overwrite or Reread decides
-        Failed,         ///< not written (error says why): the change is taken back
         Refused,        ///< nothing to change (no book open, a row out of range, nothing to undo)
     };
     struct ChangeResult {
         Outcome outcome = Outcome::Refused;
-        FileError error;
         /// The row the change left the word at (to be selected); none when no single word is
         /// concerned (a word deleted, a sort).
         std::optional<qsizetype> row;
-        bool Written() const { return outcome == Outcome::Written; }
+        bool Saving() const { return outcome == Outcome::Saving; }
     };
 
     explicit OpenBook(QObject *parent = nullptr);
+    /// Waits for the writes under way: a change is never lost by closing.
+    ~OpenBook() override;
 
     const WordBook &Book() const { return book_; }
 
@@ -75,6 +80,12 @@ public:
     std::optional<ChangeKind> UndoKind() const;
     std::optional<ChangeKind> RedoKind() const;
 
+    /// Whether changes wait to be written or are being written.
+    bool Writing() const { return !unwritten_.empty(); }
+    /// Waits until every change is written (or taken back after a failed write, with
+    /// WriteFailed): for whoever reads the book's file next.
+    void FinishWrites();
+
 signals:
     void RowsAboutToBeInserted(qsizetype first, qsizetype last);
     void RowsInserted();
@@ -94,6 +105,11 @@ signals:
     void BookReplaced();
     /// What can be undone or redone changed.
     void UndoStateChanged();
+    /// Writing() changed.
+    void WritingChanged(bool writing);
+    /// A write failed: every change it held is taken back (the rows told as for an undo), and
+    /// the book and the lists are as the file holds them.
+    void WriteFailed(const FileError &error);
 
 private:
     struct Command {
@@ -109,10 +125,15 @@ private:
 
     /// Applies a command (forward) or takes it back, telling the rows; returns the row to select.
     std::optional<qsizetype> Apply(Command &command, bool forward);
-    /// Applies a command and writes the book; files it as its direction says once written.
+    /// Applies a command and has the book written; files it as its direction says.
     ChangeResult Run(Command command, Direction direction);
-    /// Writes the book with the applied pending command.
+    /// Files the applied pending command and hands a copy of the book to the writer.
     ChangeResult WritePending();
+    /// Takes the writer's outcomes: a written copy confirms its changes and brings the file's
+    /// stamp; a failed one takes back every unwritten change.
+    void TakeWriteOutcomes();
+    /// Takes back the unwritten changes, newest first, each to the list it came from.
+    void TakeBackUnwritten();
     void ReplaceBook(WordBook book);
     void ClearHistory();
 
@@ -127,4 +148,16 @@ private:
         std::optional<qsizetype> row;
     };
     std::optional<Pending> pending_;
+    /// A change held and filed but not yet confirmed written, and what filing it undid.
+    struct Unwritten {
+        std::uint64_t sequence = 0;
+        Direction direction = Direction::New;
+        std::vector<Command> droppedRedo;  ///< New: the redo list it cleared
+    };
+    std::vector<Unwritten> unwritten_;
+    std::uint64_t sequence_ = 0;
+    /// Bumped when unwritten changes are taken back or another book opens: the writer refuses
+    /// copies of an older generation after a failure.
+    std::uint64_t generation_ = 0;
+    std::unique_ptr<BookWriter> writer_;
 };

@@ -8,6 +8,7 @@
 #include "dialogs/FileErrorText.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
+#include "dialogs/StatusProgress.h"
 #include "lib/ULib.h"
 #include "speech/SpeechPlayer.h"
 #include "wordbook/BookProgressDelegate.h"
@@ -21,8 +22,10 @@
 #include "wordbook/WordListDelegate.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,6 +35,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -124,6 +128,15 @@ WordBookPage::WordBookPage(SettingsStore &store, const AppPaths &paths, WordBook
     connect(actions_.RedoWord, &QAction::triggered, this, [this] { UndoWordExecute(false); });
     connect(&openBook_, &OpenBook::UndoStateChanged, this, &WordBookPage::ShowUndoState);
     ShowUndoState();
+    // A large book's write runs in the background; when it lasts, the status bar says so.
+    writeProgress_ = new StatusProgress(qobject_cast<QStatusBar *>(statusPanels_[0]->parentWidget()), this);
+    connect(&openBook_, &OpenBook::WritingChanged, this, [this](bool writing) {
+        if (writing)
+            writeProgress_->Begin(QStringLiteral("単語帳を保存しています…"));
+        else
+            writeProgress_->End();
+    });
+    connect(&openBook_, &OpenBook::WriteFailed, this, &WordBookPage::ShowWriteFailure);
 }
 
 BookTextExchange &WordBookPage::Exchange()
@@ -329,7 +342,7 @@ bool WordBookPage::RegisterWord(const TRegFrm::Result &result)
     if (result.insertAt && *result.insertAt <= row)
         row = *result.insertAt - 1;
     OpenBook::ChangeResult change = openBook_.Insert(row, result.word);
-    if (!Settle(change))
+    if (!Settle(change) || !WaitForWrite())
         return false;
     SelectWord(row);
     UpdateBookCount(book_.FileName);
@@ -364,7 +377,7 @@ bool WordBookPage::EditWord(qsizetype row, const WordEntry &original, WordEntry 
     }
     word.Reserve = original.Reserve;  // the reserve stays as the file holds it
     OpenBook::ChangeResult change = openBook_.Replace(row, word);
-    if (!Settle(change))
+    if (!Settle(change) || !WaitForWrite())
         return false;
     SelectWord(row);
     return true;
@@ -425,12 +438,44 @@ bool WordBookPage::Settle(OpenBook::ChangeResult &result)
         }
         result = openBook_.Overwrite();
     }
-    if (result.outcome != OpenBook::Outcome::Failed)
-        return result.Written();
-    // The change was taken back: the list shows what the file holds.
+    return result.Saving();
+}
+
+bool WordBookPage::WaitForWrite()
+{
+    // A dialog stays until what was typed in it is in the file, so that a failed write leaves
+    // it open with the text. The window answers meanwhile; the dialog takes no second press.
+    if (!openBook_.Writing())
+        return true;
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (dialog)
+        dialog->setEnabled(false);
+    bool failed = false;
+    QEventLoop loop;
+    connect(&openBook_, &OpenBook::WriteFailed, &loop, [&failed] { failed = true; });
+    connect(&openBook_, &OpenBook::WritingChanged, &loop, [&loop](bool writing) {
+        if (!writing)
+            loop.quit();
+    });
+    loop.exec();
+    if (dialog)
+        dialog->setEnabled(true);
+    return !failed;
+}
+
+void WordBookPage::ShowWriteFailure(const FileError &error)
+{
+    // The unwritten changes were taken back: the list and the count show what the file holds
+    // (a changed header is shown only once written).
     ListView1Click();
-    MessageSeam::Notify(this, FileErrorText(result.error));
-    return false;
+    if (book_.IsOpen())
+        UpdateBookCount(book_.FileName);
+    MessageSeam::Notify(this, FileErrorText(error));
+}
+
+void WordBookPage::FinishWrites()
+{
+    openBook_.FinishWrites();
 }
 
 void WordBookPage::UndoWordExecute(bool undo)
@@ -857,7 +902,9 @@ void WordBookPage::ShowOpenBookTitle()
 
 void WordBookPage::ShowChangedHeader()
 {
-    // The book stays open (its undo list with it); the book list reads the new header.
+    // The book stays open (its undo list with it); the book list reads the new header, once
+    // it is in the file.
+    openBook_.FinishWrites();
     FillBookList();
     ShowOpenBookTitle();
     emit OpenBookChanged();
@@ -896,6 +943,8 @@ void WordBookPage::DelWBExecute()
         return;
     if (!MessageSeam::Ask(this, BookLines() + QStringLiteral("この単語帳を削除しますがよろしいですか？")))
         return;
+    // A write still under way would bring the file back.
+    openBook_.FinishWrites();
     const QString path = CurrentFolderPath() + u'/' + book_.FileName;
     if (!QFileInfo::exists(path))
         return;
@@ -967,7 +1016,7 @@ void WordBookPage::ChangePropExecute()
                 return false;
             OpenBook::ChangeResult change =
                 openBook_.SetProperties(properties.title, properties.group, properties.typeName);
-            if (!Settle(change))
+            if (!Settle(change) || !WaitForWrite())
                 return false;  // the dialog stays open with what was typed
             ShowChangedHeader();
             for (QAction *action : {actions_.RegWord, actions_.ChangeProp, actions_.DelWB, actions_.CloseWB})

@@ -29,6 +29,7 @@ class BookTextExchange;
 struct AppPaths;
 class SettingsStore;
 class SpeechPlayer;
+class StatusProgress;
 struct Settings;
 
 /// The main window's actions that the word-book page enables and runs.
@@ -126,6 +127,9 @@ public:
     bool FillInBookOpen() const { return OpenBookType() == QuestionType::B; }
     /// The open book as a document (its changes, undo and redo).
     const OpenBook &Document() const { return openBook_; }
+    /// Waits until the open book's changes are in its file: for whoever reads the file next
+    /// (the training, the search).
+    void FinishWrites();
 
 signals:
     /// The user switched the word order (the word list exchanges its first and fifth column).
@@ -184,6 +188,12 @@ private:
     /// keeps that change; a write that failed (the change is taken back) is told. Either way
     /// the list shows what the file holds. True when the change was written.
     bool Settle(OpenBook::ChangeResult &result);
+    /// Waits, with the window answering, until the open book's writes have ended; false when
+    /// one failed (its changes are taken back). For the dialogs that stay open on a failure.
+    bool WaitForWrite();
+    /// A background write failed and its changes were taken back: the page shows the book as
+    /// its file holds it and says why.
+    void ShowWriteFailure(const FileError &error);
     /// Undoes (or redoes) the last change of the open book and selects the word it concerns.
     void UndoWordExecute(bool undo);
     /// The undo and redo actions say what they would undo or redo.
@@ -238,4 +248,5 @@ private:
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
     QCheckBox *CheckBox2 = nullptr;
     QTimer *DoorTimer = nullptr;
+    StatusProgress *writeProgress_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "support/TempHome.h"
 #include "support/WidgetLookup.h"
 #include "transfer/TransferController.h"
+#include "wordbook/WordBookPage.h"
 
 #include <QFile>
 #include <QTest>
@@ -57,6 +58,9 @@ struct MainWindowFixture {
             window.reset();
         return window.get();
     }
+
+    /// Waits until the open book's changes are in its file.
+    void FinishBookWrites() const { window->findChild<WordBookPage *>()->FinishWrites(); }
 
     template <typename T> T *Find(const char *name) const { return ::Find<T>(window.get(), QString::fromLatin1(name)); }
 };

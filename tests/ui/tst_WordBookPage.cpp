@@ -46,8 +46,10 @@ class tst_WordBookPage : public QObject
     QString Path() const { return paths_.BookSFolder + "/words.utx"; }
     QTableView *List() const { return Find<QTableView>(window_.get(), "ListView1"); }
     QAction *Action(const char *name) const { return Find<QAction>(window_.get(), name); }
+    /// The words of the book's file, once the page's writes have ended.
     QStringList WordsInFile() const
     {
+        page_->FinishWrites();
         OpenBook read;
         read.Open(paths_.BookSFolder, "words.utx");
         QStringList words;
@@ -177,8 +179,11 @@ private slots:
     {
         ClickWord(2);
         Action("DelWord")->trigger();
+        page_->FinishWrites();
         QVERIFY(QDir().rename(paths_.BookSFolder, paths_.BookSFolder + "-away"));
         Action("UndoWord")->trigger();
+        QCOMPARE(WordsInList(), (QStringList{"banana", "apple", "cherry"}));  // held while it is written
+        page_->FinishWrites();
         QCOMPARE(told_.size(), 1);
         QVERIFY2(told_[0].contains(QStringLiteral("を作成できません。")), qPrintable(told_[0]));
         QCOMPARE(WordsInList(), (QStringList{"banana", "apple"}));

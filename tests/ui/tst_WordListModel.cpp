@@ -35,29 +35,29 @@ private slots:
         QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
         const auto cell = [&model](int row) { return model.index(row, 0).data().toString(); };
 
-        QVERIFY(book.Insert(5, {"new", {}, {}, "j", {}, {}}).Written());
+        QVERIFY(book.Insert(5, {"new", {}, {}, "j", {}, {}}).Saving());
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(inserted[0][1].toInt(), 5);
         QCOMPARE(inserted[0][2].toInt(), 5);
         QCOMPARE(cell(5), QStringLiteral("new"));
 
-        QVERIFY(book.Replace(5, {"edited", {}, {}, "j", {}, {}}).Written());
+        QVERIFY(book.Replace(5, {"edited", {}, {}, "j", {}, {}}).Saving());
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed[0][0].toModelIndex().row(), 5);
         QCOMPARE(changed[0][1].toModelIndex().row(), 5);
         QCOMPARE(cell(5), QStringLiteral("edited"));
 
-        QVERIFY(book.Move(5, 0).Written());
+        QVERIFY(book.Move(5, 0).Saving());
         QCOMPARE(moved.size(), 1);
         QCOMPARE(cell(0), QStringLiteral("edited"));
 
-        QVERIFY(book.Remove(0).Written());
-        QVERIFY(book.Undo().Written());
+        QVERIFY(book.Remove(0).Saving());
+        QVERIFY(book.Undo().Saving());
         QCOMPARE(removed.size(), 1);
         QCOMPARE(inserted.size(), 2);
         QCOMPARE(cell(0), QStringLiteral("edited"));
 
-        QVERIFY(book.Sort(WordField::Foreign, 1).Written());
+        QVERIFY(book.Sort(WordField::Foreign, 1).Saving());
         QCOMPARE(layout.size(), 1);
         QCOMPARE(cell(0), QStringLiteral("edited"));
         QCOMPARE(cell(1), QStringLiteral("w000001"));
@@ -76,10 +76,10 @@ private slots:
         QCOMPARE(book.Open(dir.path(), "b.utx").status, WordBookStatus::Read);
         WordListModel model(book, nullptr);
         const QPersistentModelIndex selected = model.index(2, 3);  // "b"
-        QVERIFY(book.Sort(WordField::Foreign, 1).Written());
+        QVERIFY(book.Sort(WordField::Foreign, 1).Saving());
         QCOMPARE(selected.row(), 1);
         QCOMPARE(selected.column(), 3);
-        QVERIFY(book.Undo().Written());
+        QVERIFY(book.Undo().Saving());
         QCOMPARE(selected.row(), 2);
     }
 };

@@ -103,6 +103,7 @@ private slots:
             QStringLiteral("項目「英　語」でソートします。ソートをすると順番は元に戻りませんがソートをしますか？"));
         QCOMPARE(QStringList({Cell(0, 0), Cell(1, 0), Cell(2, 0), Cell(3, 0)}),
                  (QStringList{"cherry", "banana", "Apple", "apple"}));  // first: descending
+        f_->FinishBookWrites();
         WordBook written;
         QCOMPARE(ReadWordBook(QFileInfo(Path()).path(), "words.utx", written).status, WordBookStatus::Read);
         QCOMPARE(written.Entries.at(0).Foreign, QStringLiteral("cherry"));
@@ -119,6 +120,7 @@ private slots:
         QCOMPARE(f_->asked.last(),
                  QStringLiteral("■英　語： Apple\r\n■日本語： りんご\r\n\r\nこの単語を削除しますがよろしいですか？"));
         QCOMPARE(List()->model()->rowCount(), 3);
+        f_->FinishBookWrites();
         QCOMPARE(ReadWordBookHeader(Path()).lineCount, 6);
 
         Select(0);  // banana above number 3 (apple)
@@ -191,7 +193,8 @@ private slots:
         filler.close();
 
         emit List()->horizontalHeader()->sectionClicked(0);  // sorting writes the book
-        QCOMPARE(Cell(0, 0), QStringLiteral("banana"));      // the list keeps what the file holds
+        f_->FinishBookWrites();
+        QCOMPARE(Cell(0, 0), QStringLiteral("banana"));  // the list is back to what the file holds
         QCOMPARE(f_->messages.size(), 1);
         QVERIFY2(f_->messages.last().startsWith(
                      QStringLiteral("ファイル \"%1\" を作成できません。").arg(QDir::toNativeSeparators(Path()))),
@@ -327,6 +330,7 @@ private slots:
     /// The words of the book's file, in order.
     QStringList WordsInFile() const
     {
+        f_->FinishBookWrites();
         WordBook written;
         ReadWordBook(QFileInfo(Path()).path(), "words.utx", written);
         QStringList words;
@@ -373,6 +377,7 @@ private slots:
         QVERIFY(QDir().rename(folder, folder + "-away"));
         Select(0);
         Find<QAction>(w_, "DelWord")->trigger();
+        f_->FinishBookWrites();
         QCOMPARE(WordsInList(), (QStringList{"banana", "Apple", "cherry", "apple", "date"}));
         Select(1);
         WithWordDialog("ModWord", [](QWidget *dialog) {

@@ -71,6 +71,12 @@ class tst_OpenBook : public QObject
         WriteBook(Path(), lines);
         QCOMPARE(book.Open(Folder(), "words.utx").status, WordBookStatus::Read);
     }
+    /// Whether the change was taken, once its write has ended.
+    static bool Saved(OpenBook &book, const OpenBook::ChangeResult &result)
+    {
+        book.FinishWrites();
+        return result.Saving();
+    }
     static QStringList Foreign(const OpenBook &book)
     {
         QStringList words;
@@ -126,21 +132,21 @@ private slots:
         const QList<WordEntry> words = book.Book().Entries.ToList();
 
         const OpenBook::ChangeResult done = change(book);
-        QVERIFY(done.Written());
+        QVERIFY(Saved(book, done));
         QCOMPARE(int(done.row.value_or(-1)), selected);
         QCOMPARE(FileBytes(), Bytes(written));
         QVERIFY(book.UndoKind() == kind);
         QVERIFY(!book.RedoKind());
 
         const OpenBook::ChangeResult undone = book.Undo();
-        QVERIFY(undone.Written());
+        QVERIFY(Saved(book, undone));
         QCOMPARE(FileBytes(), original);  // byte for byte, the kept line in its place
         QCOMPARE(book.Book().Entries.ToList(), words);
         QCOMPARE(book.Book().Title, kHeader[0]);
         QVERIFY(!book.UndoKind());
         QVERIFY(book.RedoKind() == kind);
 
-        QVERIFY(book.Redo().Written());
+        QVERIFY(Saved(book, book.Redo()));
         QCOMPARE(FileBytes(), Bytes(written));
         QVERIFY(book.UndoKind() == kind);
         QVERIFY(!book.RedoKind());
@@ -164,12 +170,12 @@ private slots:
                                    Line("c", "5"),
                                    Line("a", "6")};
         Open(book, lines);
-        QVERIFY(book.Sort(WordField::Foreign, 1).Written());
+        QVERIFY(Saved(book, book.Sort(WordField::Foreign, 1)));
         QCOMPARE(Foreign(book), (QStringList{"A", "a", "a", "b", "B", "c"}));
-        QVERIFY(book.Sort(WordField::Japanese, -1).Written());
-        QVERIFY(book.Undo().Written());
+        QVERIFY(Saved(book, book.Sort(WordField::Japanese, -1)));
+        QVERIFY(Saved(book, book.Undo()));
         QCOMPARE(Foreign(book), (QStringList{"A", "a", "a", "b", "B", "c"}));
-        QVERIFY(book.Undo().Written());
+        QVERIFY(Saved(book, book.Undo()));
         QCOMPARE(FileBytes(), Bytes(lines));
     }
 
@@ -177,35 +183,100 @@ private slots:
     {
         OpenBook book;
         Open(book, kBook);
-        QVERIFY(book.Remove(0).Written());
+        QVERIFY(Saved(book, book.Remove(0)));
         const QByteArray afterDelete = FileBytes();
+        QSignalSpy failures(&book, &OpenBook::WriteFailed);
         // The folder goes: no write can make the file.
         QVERIFY(QDir().rename(Folder(), Folder() + "-away"));
         const auto back = [this] { QVERIFY(QDir().rename(Folder() + "-away", Folder())); };
 
-        OpenBook::ChangeResult failed = book.Replace(0, Word("x"));
-        QCOMPARE(failed.outcome, OpenBook::Outcome::Failed);
-        QCOMPARE(failed.error.code, FileError::Code::CannotWrite);
-        QCOMPARE(failed.error.path, Path());
+        // Three changes while the first write runs and fails: each is held at once, and all
+        // three are taken back, newest first.
+        QVERIFY(book.Replace(0, Word("x")).Saving());
+        QVERIFY(book.Remove(1).Saving());
+        QVERIFY(book.Undo().Saving());  // the removal of c
+        QCOMPARE(Foreign(book), (QStringList{"x", "c", "d"}));
+        QVERIFY(book.Writing());
+        book.FinishWrites();
+        QCOMPARE(failures.size(), 1);
+        const FileError error = failures[0][0].value<FileError>();
+        QCOMPARE(error.code, FileError::Code::CannotWrite);
+        QCOMPARE(error.path, Path());
+        QVERIFY(!book.Writing());
         QCOMPARE(Foreign(book), (QStringList{"b", "c", "d"}));
-        QVERIFY(book.UndoKind() == OpenBook::ChangeKind::Delete);  // the refused edit is no step
+        QVERIFY(book.UndoKind() == OpenBook::ChangeKind::Delete);  // the first removal, written
+        QVERIFY(!book.RedoKind());
 
-        failed = book.Undo();
-        QCOMPARE(failed.outcome, OpenBook::Outcome::Failed);
+        // An undo that fails goes back to the undo list; a redo to the redo list.
+        QVERIFY(book.Undo().Saving());
+        book.FinishWrites();
+        QCOMPARE(failures.size(), 2);
         QCOMPARE(Foreign(book), (QStringList{"b", "c", "d"}));
-        QVERIFY(book.UndoKind() == OpenBook::ChangeKind::Delete);  // still there to undo
+        QVERIFY(book.UndoKind() == OpenBook::ChangeKind::Delete);
         QVERIFY(!book.RedoKind());
         back();
         QCOMPARE(FileBytes(), afterDelete);
 
-        QVERIFY(book.Undo().Written());
+        QVERIFY(Saved(book, book.Undo()));
         QCOMPARE(FileBytes(), Bytes(kBook));
         QVERIFY(QDir().rename(Folder(), Folder() + "-away"));
-        QCOMPARE(book.Redo().outcome, OpenBook::Outcome::Failed);
+        QVERIFY(book.Redo().Saving());
+        book.FinishWrites();
+        QCOMPARE(failures.size(), 3);
         QCOMPARE(Foreign(book), (QStringList{"a", "b", "c", "d"}));
         QVERIFY(book.RedoKind() == OpenBook::ChangeKind::Delete);
         back();
         QCOMPARE(FileBytes(), Bytes(kBook));
+
+        // A new change that fails gives back what could be redone before it.
+        QVERIFY(QDir().rename(Folder(), Folder() + "-away"));
+        QVERIFY(book.Replace(0, Word("y")).Saving());
+        QVERIFY(!book.RedoKind());
+        book.FinishWrites();
+        QVERIFY(book.RedoKind() == OpenBook::ChangeKind::Delete);
+        QCOMPARE(Foreign(book), (QStringList{"a", "b", "c", "d"}));
+        back();
+    }
+
+    /// Quick changes of a large book follow each other while the writes run: the file ends
+    /// with the last, and no earlier state is written after a later one.
+    void quickChangesAreWrittenInOrder()
+    {
+        QStringList lines = {kHeader[0], kHeader[1], kHeader[2]};
+        for (int i = 0; i < 200000; ++i)
+            lines << Line(QStringLiteral("w%1").arg(i));
+        OpenBook book;
+        Open(book, lines);
+        QStringList written;  // the first word of the file, looked at after each pair of changes
+        for (int edit = 1; edit <= 20; ++edit) {
+            QVERIFY(book.Replace(0, Word(QStringLiteral("v%1").arg(edit))).Saving());
+            QVERIFY(book.Remove(1).Saving());
+            // A write may end between the changes; each one seen holds an edit no older than
+            // the one before.
+            QCoreApplication::processEvents();
+            OpenBook reader;
+            if (reader.Open(Folder(), "words.utx").status == WordBookStatus::Read)
+                written << reader.Book().Entries.FieldAt(0, 0);
+        }
+        book.FinishWrites();
+        QVERIFY(!book.Writing());
+        QStringList seen;
+        for (const QString &first : written)
+            if (first.startsWith(u'v'))
+                seen << first;
+        for (qsizetype k = 1; k < seen.size(); ++k)
+            QVERIFY2(seen[k].mid(1).toInt() >= seen[k - 1].mid(1).toInt(), qPrintable(seen.join(u' ')));
+        OpenBook reread;
+        QCOMPARE(reread.Open(Folder(), "words.utx").status, WordBookStatus::Read);
+        QCOMPARE(reread.Book().Entries.size(), 200000 - 20);
+        QCOMPARE(reread.Book().Entries.FieldAt(0, 0), QStringLiteral("v20"));
+        QCOMPARE(reread.Book().Entries.FieldAt(1, 0), QStringLiteral("w21"));
+        QCOMPARE(reread.Book().Entries.ToList(), book.Book().Entries.ToList());
+        // Undone to the start, the file is the one read at first.
+        while (book.UndoKind())
+            QVERIFY(book.Undo().Saving());
+        book.FinishWrites();
+        QCOMPARE(FileBytes(), Bytes(lines));
     }
 
     void anotherProgramsChangeWaitsForTheCallersWord()
@@ -220,7 +291,7 @@ private slots:
         QCOMPARE(FileBytes(), Bytes(kBook + QStringList{Line("other")}));
         QCOMPARE(book.Remove(0).outcome, OpenBook::Outcome::Refused);  // one question at a time
 
-        QVERIFY(book.Overwrite().Written());
+        QVERIFY(Saved(book, book.Overwrite()));
         QCOMPARE(FileBytes(), Bytes({kHeader[0], kHeader[1], kHeader[2], kBook[4], Line("b"), Line("c"), Line("d")}));
         QVERIFY(book.UndoKind() == OpenBook::ChangeKind::Delete);
 
@@ -249,9 +320,9 @@ private slots:
         QFETCH(ReplaceBook, replace);
         OpenBook book;
         Open(book, kBook);
-        QVERIFY(book.Remove(0).Written());
-        QVERIFY(book.Remove(0).Written());
-        QVERIFY(book.Undo().Written());
+        QVERIFY(Saved(book, book.Remove(0)));
+        QVERIFY(Saved(book, book.Remove(0)));
+        QVERIFY(Saved(book, book.Undo()));
         QVERIFY(book.UndoKind() && book.RedoKind());
         QSignalSpy state(&book, &OpenBook::UndoStateChanged);
         replace(this, book);
@@ -277,7 +348,7 @@ private slots:
 
         QCOMPARE(book.Reread().status, WordBookStatus::Read);
         QVERIFY(!book.HeaderOnly());
-        QVERIFY(book.Insert(4, Word("e")).Written());
+        QVERIFY(Saved(book, book.Insert(4, Word("e"))));
         QCOMPARE(Foreign(book), (QStringList{"a", "b", "c", "d", "e"}));
     }
 
@@ -285,10 +356,10 @@ private slots:
     {
         OpenBook book;
         Open(book, kBook);
-        QVERIFY(book.Remove(0).Written());
-        QVERIFY(book.Undo().Written());
+        QVERIFY(Saved(book, book.Remove(0)));
+        QVERIFY(Saved(book, book.Undo()));
         QVERIFY(book.RedoKind() == OpenBook::ChangeKind::Delete);
-        QVERIFY(book.Replace(0, Word("x")).Written());
+        QVERIFY(Saved(book, book.Replace(0, Word("x"))));
         QVERIFY(!book.RedoKind());
         QCOMPARE(book.Redo().outcome, OpenBook::Outcome::Refused);
         QCOMPARE(Foreign(book), (QStringList{"x", "b", "c", "d"}));

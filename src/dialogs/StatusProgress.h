@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class QProgressBar;
+class QStatusBar;
+
+/// The sign of long work in the main window: a progress bar with a caption at the right of the
+/// status bar and the busy cursor, shown only once the work has lasted longer than 300 ms, so
+/// that quick work shows nothing. Begin and End pair up; the bar is made at its first show.
+class StatusProgress : public QObject
+{
+    Q_OBJECT
+
+public:
+    StatusProgress(QStatusBar *bar, QObject *parent);
+    ~StatusProgress() override;
+
+    /// Work starts: caption names it; range 0 keeps the bar moving without a figure.
+    void Begin(const QString &caption, int range = 0);
+    /// How far the work is (0..range).
+    void Advance(int value);
+    void End();
+    /// Whether the bar and the busy cursor show.
+    bool Shown() const { return shown_; }
+
+    static constexpr int kDelayMs = 300;
+
+private:
+    void Show();
+
+    QStatusBar *bar_;
+    QTimer delay_;
+    QPointer<QProgressBar> progress_;  ///< the status bar owns it
+    QString caption_;
+    int range_ = 0;
+    int value_ = 0;
+    bool shown_ = false;
+};

@@ -1,0 +1,86 @@
+#include "wordbook/BookWriter.h"
+
+#include "wordbook/WordBookFile.h"
+
+BookWriter::BookWriter(std::function<void()> outcomeReady)
+    : outcomeReady_(std::move(outcomeReady)), thread_([this] { Run(); })
+{
+}
+
+BookWriter::~BookWriter()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+void BookWriter::Enqueue(Job job)
+{
+    {
+        std::lock_guard lock(mutex_);
+        if (failedGeneration_ == job.generation)
+            return;
+        waiting_ = std::move(job);
+    }
+    wake_.notify_all();
+}
+
+void BookWriter::WaitUntilIdle()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !running_ && !waiting_; });
+}
+
+bool BookWriter::Busy() const
+{
+    std::lock_guard lock(mutex_);
+    return running_ || waiting_;
+}
+
+std::vector<BookWriter::Outcome> BookWriter::TakeOutcomes()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(outcomes_, {});
+}
+
+void BookWriter::Run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || waiting_; });
+        if (!waiting_)
+            return;  // stopping, and nothing left to write
+        Job job = std::move(*waiting_);
+        waiting_.reset();
+        running_ = true;
+        lock.unlock();
+
+        Outcome outcome;
+        outcome.sequence = job.sequence;
+        outcome.generation = job.generation;
+        outcome.written = WriteWordBook(job.book, &outcome.error);
+        outcome.fileSize = job.book.FileSize;
+        outcome.fileModified = job.book.FileModified;
+        // The copy is large: it goes before the owner hears of the outcome.
+        job = {};
+
+        lock.lock();
+        if (!outcome.written) {
+            failedGeneration_ = outcome.generation;
+            if (waiting_ && waiting_->generation == outcome.generation)
+                waiting_.reset();
+        }
+        outcomes_.push_back(std::move(outcome));
+        lock.unlock();
+        // Told while still running, so that an owner that waits for the idle writer is never
+        // called after it stopped waiting.
+        outcomeReady_();
+        lock.lock();
+        running_ = false;
+        if (!waiting_)
+            idle_.notify_all();
+    }
+}
