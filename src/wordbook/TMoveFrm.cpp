@@ -1,6 +1,7 @@
 #include "wordbook/TMoveFrm.h"
 
 #include "dialogs/InstalledFonts.h"
+#include "wordbook/NumberListModel.h"
 #include "wordbook/WordList.h"
 
 #include <QComboBox>
@@ -39,8 +40,7 @@ TMoveFrm::TMoveFrm(qsizetype k, qsizetype n, const QString &languageName, const 
     grid->addWidget(new QLabel(QStringLiteral("■移動先No："), this), 0, 0);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (qsizetype target : MoveTargets(k, n))
-        ComboBox1->addItem(QString::number(target));
+    NumberListModel::Fill(ComboBox1, int(MoveTargetCount(k, n)), [k](int row) { return MoveTargetAt(k, row); });
     ComboBox1->setCurrentIndex(-1);
     auto *targetRow = new QHBoxLayout;
     targetRow->addWidget(ComboBox1);

@@ -10,6 +10,7 @@
 #include "pads/TIPAboard2.h"
 #include "pads/TQuillmaren1.h"
 #include "speech/SpeechPlayer.h"
+#include "wordbook/NumberListModel.h"
 
 #include <QComboBox>
 
@@ -319,8 +320,8 @@ void TRegFrm::BuildBottomBars()
     ComboBox1 = new QComboBox(RegisterBar);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMaxVisibleItems(20);
-    for (qsizetype n = 1; n <= words_; ++n)
-        ComboBox1->addItem(u' ' + QString::number(n));
+    NumberListModel::Fill(
+        ComboBox1, int(words_), [](int row) { return qsizetype(row) + 1; }, QStringLiteral(" "));
     reg->addWidget(ComboBox1);
     reg->addWidget(new QLabel(QStringLiteral("上に"), RegisterBar));
     Button3 = new QPushButton(QStringLiteral("挿入"), RegisterBar);

@@ -95,14 +95,15 @@ qsizetype MoveEntry(WordEntries &entries, qsizetype from, qsizetype before)
     return before <= from ? before : before - 1;
 }
 
-QList<qsizetype> MoveTargets(qsizetype k, qsizetype n)
+qsizetype MoveTargetCount(qsizetype k, qsizetype n)
 {
-    QList<qsizetype> targets;
-    for (qsizetype t = 1; t <= n; ++t) {
-        if (t != k && t != k + 1)
-            targets.append(t);
-    }
-    return targets;
+    return n - (k < n ? 2 : 1);
+}
+
+qsizetype MoveTargetAt(qsizetype k, qsizetype row)
+{
+    // The numbers below k, then those above k + 1.
+    return row + 1 < k ? row + 1 : row + 3;
 }
 
 TakeOverTexts TakeOver(const WordEntry &entry, QuestionType type, bool kanaMode)

@@ -40,8 +40,10 @@ std::vector<qsizetype> SortOrder(const WordEntries &entries, WordField field, in
 /// number.
 qsizetype MoveEntry(WordEntries &entries, qsizetype from, qsizetype before);
 
-/// The numbers the move dialog offers for word k of n: 1 to n without k and k + 1.
-QList<qsizetype> MoveTargets(qsizetype k, qsizetype n);
+/// The move dialog offers, for word k of n, the numbers 1 to n without k and k + 1: how many,
+/// and the one at a row of its list (0-based).
+qsizetype MoveTargetCount(qsizetype k, qsizetype n);
+qsizetype MoveTargetAt(qsizetype k, qsizetype row);
 
 /// What a double click on a word hands to the input areas.
 struct TakeOverTexts {

@@ -75,8 +75,17 @@ private slots:
         WordEntries words = Words(QStringLiteral("1 2 3 4 5 6 7 8 9 10").split(u' '));
         QTEST(int(MoveEntry(words, from, before)), "number");
         QTEST(Foreign(words).join(u' '), "order");
-        QCOMPARE(MoveTargets(3, 10), (QList<qsizetype>{1, 2, 5, 6, 7, 8, 9, 10}));
-        QVERIFY(MoveTargets(1, 1).isEmpty());
+        const auto targets = [](qsizetype k, qsizetype n) {
+            QList<qsizetype> numbers;
+            for (qsizetype row = 0; row < MoveTargetCount(k, n); ++row)
+                numbers << MoveTargetAt(k, row);
+            return numbers;
+        };
+        QCOMPARE(targets(3, 10), (QList<qsizetype>{1, 2, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(targets(10, 10), (QList<qsizetype>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        QCOMPARE(targets(1, 3), (QList<qsizetype>{3}));
+        QVERIFY(targets(1, 2).isEmpty());
+        QVERIFY(targets(1, 1).isEmpty());
     }
 
     void takeOver()
