@@ -31,6 +31,11 @@ QString DecodeTextBytes(const QByteArray &bytes)
 
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
+    return WriteFileAtomically(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+}
+
+std::optional<FileError> WriteFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
     // A folder, a device or a named pipe is never replaced by a file.
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isFile())
@@ -38,8 +43,7 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
     // Unbuffered, so that a full disk fails the write itself: a buffered write would only fail
     // at the flush inside commit, too late to tell. The old file stays until the commit.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.flush() &&
-        file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write(file) && file.flush() && file.commit())
         return std::nullopt;
     return FileError::CannotWrite(file);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 /// Small pure text routines shared by every subsystem. All work on UTF-16 code units.
@@ -42,6 +43,10 @@ QString ReadTextFileCapped(QIODevice &file, qint64 maxBytes);
 /// Writes bytes to path through a file beside it that is renamed over it, so that a failure
 /// leaves the previous file whole. Returns what went wrong (CannotWrite), or none.
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes);
+
+/// WriteFileAtomically for contents written piece by piece: write puts them into the open
+/// file and returns false when a piece could not be written.
+std::optional<FileError> WriteFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
 
 /// WriteFileAtomically for the word-book writer: on failure returns false with the system's
 /// words for the reason in error.

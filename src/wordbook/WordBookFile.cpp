@@ -327,56 +327,165 @@ WordBookReadResult ReadWordBook(const QString &folderName, const QString &name, 
     return result;
 }
 
+namespace {
+
+/// The bytes of a book, handed out in pieces of about a megabyte. Lines still in the file's
+/// own form (canonical words and kept lines, each followed by CR LF in the text read) are
+/// handed out straight from that text, many lines at a time: an unchanged book of a million
+/// words is written nearly as fast as its bytes can be copied.
+class BookByteStream
+{
+public:
+    BookByteStream(QStringView text, const std::function<bool(const char *, qint64)> &out) : text_(text), out_(out)
+    {
+        buffer_.reserve(kPiece + 4096);
+    }
+
+    void Append(QStringView part)
+    {
+        FlushSpan();  // the lines before come first
+        AppendUtf16Le(buffer_, part);
+    }
+    /// Ends a line made of appended parts.
+    void EndLine()
+    {
+        AppendUtf16Le(buffer_, u"\r\n");
+        if (buffer_.size() >= kPiece)
+            FlushBuffer();
+    }
+    /// A whole line: taken from the text read where it stands there with its CR LF.
+    void Line(QStringView line)
+    {
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            const char16_t *begin = line.utf16();
+            const char16_t *end = begin + line.size();
+            const auto at = [](const char16_t *p) { return quintptr(p); };
+            if (at(begin) >= at(text_.utf16()) && at(end + 2) <= at(text_.utf16() + text_.size()) && end[0] == u'\r' &&
+                end[1] == u'\n') {
+                if (spanEnd_ != begin) {
+                    FlushSpan();
+                    spanBegin_ = begin;
+                }
+                spanEnd_ = end + 2;
+                return;
+            }
+        }
+        FlushSpan();
+        Append(line);
+        EndLine();
+    }
+    /// Hands out what is left; false when a piece could not be written.
+    bool Finish()
+    {
+        FlushSpan();
+        FlushBuffer();
+        return ok_;
+    }
+
+private:
+    static constexpr qsizetype kPiece = qsizetype(1) << 20;
+
+    void FlushBuffer()
+    {
+        if (!buffer_.isEmpty() && ok_)
+            ok_ = out_(buffer_.constData(), buffer_.size());
+        buffer_.clear();
+    }
+    void FlushSpan()
+    {
+        if (!spanBegin_)
+            return;
+        const auto *bytes = reinterpret_cast<const char *>(spanBegin_);
+        const qint64 size = (spanEnd_ - spanBegin_) * 2;
+        spanBegin_ = spanEnd_ = nullptr;
+        // A short run (the words of a sorted book stand apart) joins the buffer; a long one
+        // goes out as it stands.
+        if (size < kPiece / 4) {
+            buffer_.append(bytes, size);
+            if (buffer_.size() >= kPiece)
+                FlushBuffer();
+            return;
+        }
+        FlushBuffer();
+        if (ok_)
+            ok_ = out_(bytes, size);
+    }
+
+    QStringView text_;
+    const std::function<bool(const char *, qint64)> &out_;
+    QByteArray buffer_;
+    const char16_t *spanBegin_ = nullptr;
+    const char16_t *spanEnd_ = nullptr;
+    bool ok_ = true;
+};
+
+/// Hands out the bytes of a book (see WordBookBytes) in order; false when out failed.
+bool StreamWordBook(const WordBook &book, const std::function<bool(const char *, qint64)> &out)
+{
+    if (!out("\xFF\xFE", 2))
+        return false;
+    const WordEntries &entries = book.Entries;
+    BookByteStream stream(entries.Text(), out);
+    for (const QString *header : {&book.Title, &book.Group, &book.TypeName}) {
+        stream.Append(*header);
+        stream.EndLine();
+    }
+    const auto field = [&stream](const QString &text) {
+        if (text.contains(u'"'))
+            stream.Append(ULib::EscapeQuotes(text));
+        else
+            stream.Append(text);
+    };
+    const auto keptLine = [&stream](QStringView line) { stream.Line(line); };
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        entries.ForEachKeptLineBefore(i, kept, keptLine);
+        // A word still in its file's form is written as it was read.
+        if (const QStringView line = entries.CanonicalLine(i); !line.isNull()) {
+            stream.Line(line);
+            continue;
+        }
+        const WordEntry entry = entries.at(i);
+        stream.Append(u"\"");
+        field(entry.Foreign);
+        stream.Append(u"\",\"");
+        field(entry.Phonetic);
+        stream.Append(u"\",\"");
+        field(entry.Kana);
+        stream.Append(u"\",\"");
+        field(entry.Japanese);
+        stream.Append(u"\",\"");
+        field(entry.Notes);
+        stream.Append(u"\",\"");
+        field(entry.Reserve);
+        stream.Append(u"\"");
+        stream.EndLine();
+    }
+    entries.ForEachKeptLineBefore(entries.size(), kept, keptLine);
+    return stream.Finish();
+}
+
+/// Writes a book to path atomically; the reason of a failure in reason.
+bool SaveWordBook(const QString &path, const WordBook &book, QString *reason)
+{
+    const std::optional<FileError> failure = ULib::WriteFileAtomically(path, [&book](QIODevice &file) {
+        return StreamWordBook(book, [&file](const char *data, qint64 size) { return file.write(data, size) == size; });
+    });
+    if (failure && reason)
+        *reason = failure->systemText;
+    return !failure;
+}
+
+}  // namespace
+
 QByteArray WordBookBytes(const WordBook &book)
 {
     QByteArray out;
-    qsizetype estimate = 16 + book.Title.size() + book.Group.size() + book.TypeName.size();
-    estimate += book.Entries.size() * 64;
-    out.reserve(estimate * 2);
-    out.append("\xFF\xFE", 2);
-    static const QString crLf = QStringLiteral("\r\n");
-    static const QString between = QStringLiteral("\",\"");
-    static const QString quote = QStringLiteral("\"");
-    for (const QString *header : {&book.Title, &book.Group, &book.TypeName}) {
-        AppendUtf16Le(out, *header);
-        AppendUtf16Le(out, crLf);
-    }
-    const auto field = [&out](const QString &text) {
-        if (text.contains(u'"'))
-            AppendUtf16Le(out, ULib::EscapeQuotes(text));
-        else
-            AppendUtf16Le(out, text);
-    };
-    const auto keptLine = [&out](QStringView line) {
-        AppendUtf16Le(out, line);
-        AppendUtf16Le(out, crLf);
-    };
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < book.Entries.size(); ++i) {
-        book.Entries.ForEachKeptLineBefore(i, kept, keptLine);
-        // A word still in its file's form is written as it was read.
-        if (const QStringView line = book.Entries.CanonicalLine(i); !line.isNull()) {
-            AppendUtf16Le(out, line);
-            AppendUtf16Le(out, crLf);
-            continue;
-        }
-        const WordEntry entry = book.Entries.at(i);
-        AppendUtf16Le(out, quote);
-        field(entry.Foreign);
-        AppendUtf16Le(out, between);
-        field(entry.Phonetic);
-        AppendUtf16Le(out, between);
-        field(entry.Kana);
-        AppendUtf16Le(out, between);
-        field(entry.Japanese);
-        AppendUtf16Le(out, between);
-        field(entry.Notes);
-        AppendUtf16Le(out, between);
-        field(entry.Reserve);
-        AppendUtf16Le(out, quote);
-        AppendUtf16Le(out, crLf);
-    }
-    book.Entries.ForEachKeptLineBefore(book.Entries.size(), kept, keptLine);
+    out.reserve(book.Entries.Text().size() * 2 + 64 * 1024);
+    StreamWordBook(book, [&out](const char *data, qint64 size) {
+        out.append(data, size);
+        return true;
+    });
     return out;
 }
 
@@ -386,7 +495,7 @@ bool WriteWordBook(WordBook &book, FileError *error)
         return true;
     book.TypeName = CurrentTypeName(book.TypeName);
     QString reason;
-    if (ULib::SaveBytesAtomically(book.Path(), WordBookBytes(book), &reason)) {
+    if (SaveWordBook(book.Path(), book, &reason)) {
         NoteFileStamp(book);
         return true;
     }
@@ -412,7 +521,7 @@ bool CreateWordBookFile(const QString &path, const QString &title, const QString
     book.TypeName = typeName;
     book.Entries = words;
     QString reason;
-    if (ULib::SaveBytesAtomically(path, WordBookBytes(book), &reason))
+    if (SaveWordBook(path, book, &reason))
         return true;
     if (error)
         *error = FileError::FromSystem(FileError::Code::CannotWrite, path, reason);

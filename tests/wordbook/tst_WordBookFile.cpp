@@ -3,9 +3,11 @@
 #include "wordbook/WordBookFile.h"
 
 #include <QBuffer>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -153,6 +155,33 @@ private slots:
                                                 "\"\",\"\",\"\",\"\",\"\" ,\"\"", "\"\",\"\",\"\",\"\",\"\",\""}));
         QCOMPARE(WordBookBytes(nearly), BookBytes({"t", "g", "単語理解", "\"b\",\"2\",\"x\",\"y\",\"z\",\"\"",
                                                    "\"\",\"\",\"\",\"\",\"\",\"\"", "\"\",\"\",\"\",\"\",\"\",\"\""}));
+    }
+
+    /// The writer copies runs of unchanged lines straight from the text read: whatever breaks
+    /// the file had and however its words were reordered, it writes the one form.
+    void writtenLinesAreTheOneFormWhateverTheBreaksAndOrder()
+    {
+        QStringList words;
+        for (int i = 0; i < 150000; ++i)  // about 20 MB: many pieces of the writer
+            words << QStringLiteral("\"w%1\",\"ˈwɜːd\",\"ワード\",\"単語\",\"\",\"\"").arg(i, 6, 10, QLatin1Char('0'));
+        const QStringList header = {"t", "g", "単語理解"};
+        const QByteArray written = BookBytes(header + words);
+        for (const QString &lineBreak : {QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\r\n")}) {
+            QString text = (header + words).join(lineBreak);  // no break after the last line
+            QByteArray bytes("\xFF\xFE", 2);
+            bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            WordBook book = Read(bytes);
+            QCOMPARE(book.Entries.size(), words.size());
+            QVERIFY2(WordBookBytes(book) == written, qPrintable("breaks " + lineBreak.toUtf8().toHex()));
+            // Reversed, no two lines stand together any more.
+            std::vector<qsizetype> reversed(std::size_t(words.size()));
+            for (std::size_t k = 0; k < reversed.size(); ++k)
+                reversed[k] = qsizetype(reversed.size() - 1 - k);
+            book.Entries.Reorder(reversed);
+            QStringList backwards = words;
+            std::reverse(backwards.begin(), backwards.end());
+            QVERIFY(WordBookBytes(book) == BookBytes(header + backwards));
+        }
     }
 
     void linesThatAreNoWordStayInPlace()
