@@ -3,10 +3,10 @@
 #include "wordbook/WordBookFile.h"
 
 #include <QBuffer>
-
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <algorithm>
 
 #include <sys/stat.h>

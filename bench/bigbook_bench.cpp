@@ -1,0 +1,312 @@
+// Big word books on the real word-book page, driven as a user drives it: a book of 100 000 or
+// 1 000 000 words is opened from the book list, a word registered, edited, moved and deleted
+// through the page's dialogs, the list sorted by a click on a column, a change undone, and
+// every word found by the search dialog. A heartbeat on the window's thread measures, for each
+// action, the longest stretch in which the window did not answer; the action's time runs until
+// it is done, its write included. Memory is read with the book open and after the actions, and
+// set against the file's size. The open is also set against reading and decoding the file.
+//
+// bigbook_bench            runs 100 000 and then 1 000 000 words, each in a process of its own
+// bigbook_bench WORDS      one size, in this process
+#include "ReadyWhenIdle.h"
+#include "app/AppPaths.h"
+#include "dialogs/MessageSeam.h"
+#include "mainwindow/TMainFrm.h"
+#include "support/BookListClicks.h"
+#include "support/TempHome.h"
+#include "support/WidgetLookup.h"
+#include "wordbook/WordBookFile.h"
+#include "wordbook/WordBookPage.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+/// A book of realistic words: foreign words and phrases, IPA, katakana, Japanese, some notes.
+WordBook MakeBook(int words)
+{
+    const QStringList foreign{"government", "to look forward to", "nevertheless", "bread", "I would like a coffee"};
+    const QStringList phonetic{"ˈɡʌvərnmənt", "tə lʊk ˈfɔːrwərd tə", "ˌnɛvərðəˈlɛs", "brɛd", "aɪ wʊd laɪk ə ˈkɔːfi"};
+    const QStringList kana{"ガヴァンメント", "トゥ ルック フォーワード トゥ", "ネヴァザレス", "ブレッド",
+                           "アイ ウッド ライク ア コーフィ"};
+    const QStringList japanese{"政府", "～を楽しみにする", "それにもかかわらず", "パン", "コーヒーをください"};
+    WordBook book;
+    book.Title = QStringLiteral("大きな単語帳");
+    book.Group = QStringLiteral("01語彙");
+    book.TypeName = QStringLiteral("単語理解");
+    for (int i = 0; i < words; ++i) {
+        const int k = i % 5;
+        // Shuffled numbers, so that a sort moves nearly every word.
+        const int number = int((qint64(i) * 7919) % words);
+        book.Entries.append({foreign[k] + QString::number(number),
+                             phonetic[k],
+                             kana[k],
+                             japanese[k],
+                             i % 3 ? QString() : QStringLiteral("例文 \"quoted\"#$0D二行目"),
+                             {}});
+    }
+    return book;
+}
+
+/// The longest time between two turns of the window's event loop while an action runs.
+class Heartbeat : public QObject
+{
+public:
+    Heartbeat()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        connect(&timer_, &QTimer::timeout, this, [this] { Beat(); });
+        clock_.start();
+        timer_.start();
+    }
+    void Reset()
+    {
+        last_ = clock_.nsecsElapsed();
+        longest_ = 0;
+    }
+    void Beat()
+    {
+        const qint64 now = clock_.nsecsElapsed();
+        longest_ = qMax(longest_, now - last_);
+        last_ = now;
+    }
+    double LongestMs() const { return longest_ / 1e6; }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+/// Turns the event loop until done() says so.
+void WaitUntil(const std::function<bool()> &done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
+/// Runs then on the first visible top-level widget of that class name, once the action that
+/// opens it runs its own event loop.
+void WithDialog(const char *className, std::function<void(QWidget *)> then)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, className, then] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String(className) && top->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                then(top);
+                return;
+            }
+        }
+    });
+    poll->start(1);
+}
+
+void PressKey(QWidget *dialog, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(dialog->focusWidget() ? dialog->focusWidget() : dialog, &press);
+}
+
+struct Figures {
+    const char *action;
+    double doneMs;
+    double frozenMs;
+};
+
+int RunOneSize(int words)
+{
+    TempHome home;
+    const QString books = home.documentsFolder() + "/English/bookS";
+    QDir().mkpath(books);
+    QDir().mkpath(home.dataFolder() + "/Sys");
+    {
+        QFile parameters(home.dataFolder() + "/Sys/Quillo.rng");
+        if (!parameters.open(QIODevice::WriteOnly))
+            return 1;
+        parameters.write("MainLeft,0\r\nMainTop,0\r\nFirstPage,1\r\nCurrentFolderIndex,2\r\nNoSampleFlg,1\r\n");
+    }
+    qint64 fileBytes = 0;
+    {
+        WordBook book = MakeBook(words);
+        book.Folder = books;
+        book.FileName = QStringLiteral("big.utx");
+        FileError error;
+        if (!WriteWordBook(book, &error))
+            return 1;
+        fileBytes = QFileInfo(book.Path()).size();
+    }
+    // The floor: reading the file and decoding it to one text, once, as the open does it: in
+    // memory the process has not used before.
+    QElapsedTimer readClock;
+    readClock.start();
+    {
+        QFile file(books + "/big.utx");
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        const QString text = DecodeWordBookBytes(file.readAll());
+        Q_UNUSED(text);
+    }
+    const double readDecodeMs = readClock.nsecsElapsed() / 1e6;
+    MessageSeam::Replace([](const QString &) {}, [](const QString &) { return true; });
+
+    const AppPaths paths = PrepareDataFolders(PlatformPathRoots(), [](const QString &) {});
+    TMainFrm window(paths);
+    window.resize(900, 760);
+    window.show();
+    WaitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
+    auto *page = window.findChild<WordBookPage *>();
+    auto *list = Find<QTableView>(&window, QStringLiteral("ListView1"));
+    const long baseKiB = ResidentKiB();
+
+    Heartbeat heartbeat;
+    QList<Figures> figures;
+    const auto measure = [&](const char *action, const std::function<void()> &act, const std::function<bool()> &done) {
+        QCoreApplication::processEvents();
+        heartbeat.Reset();
+        QElapsedTimer clock;
+        clock.start();
+        act();
+        heartbeat.Beat();  // an action that held the loop counts to its end
+        WaitUntil([&] { return done() && !page->Document().Writing(); });
+        const double doneMs = clock.nsecsElapsed() / 1e6;
+        heartbeat.Beat();
+        figures.append({action, doneMs, heartbeat.LongestMs()});
+    };
+    const auto select = [&](int row) {
+        list->selectionModel()->clearSelection();
+        list->selectRow(row);
+    };
+    const int middle = words / 2;
+
+    measure(
+        "open", [&] { OpenBookByFileName(&window, QStringLiteral("big.utx")); },
+        [&] { return list->model()->rowCount() == words; });
+    const long openKiB = ResidentKiB();
+
+    measure(
+        "register",
+        [&] {
+            WithDialog("TRegFrm", [](QWidget *dialog) {
+                Find<QLineEdit>(dialog, QStringLiteral("Edit1"))->setText(QStringLiteral("registered"));
+                Find<QLineEdit>(dialog, QStringLiteral("Edit3"))->setText(QStringLiteral("登録"));
+                PressKey(dialog, Qt::Key_F4);
+            });
+            Find<QAction>(&window, QStringLiteral("RegWord"))->trigger();
+        },
+        [&] { return list->model()->rowCount() == words + 1; });
+
+    select(middle);
+    measure(
+        "edit",
+        [&] {
+            WithDialog("TRegFrm", [](QWidget *dialog) {
+                Find<QLineEdit>(dialog, QStringLiteral("Edit1"))->setText(QStringLiteral("edited"));
+                Find<QPushButton>(dialog, QStringLiteral("Button4"))->click();
+            });
+            Find<QAction>(&window, QStringLiteral("ModWord"))->trigger();
+        },
+        [&] { return list->model()->index(middle, 0).data().toString() == QLatin1String("edited"); });
+
+    select(middle);
+    measure(
+        "move",
+        [&] {
+            WithDialog("TMoveFrm", [](QWidget *dialog) {
+                Find<QComboBox>(dialog, QStringLiteral("ComboBox1"))->setCurrentIndex(0);
+                Find<QPushButton>(dialog, QStringLiteral("Button1"))->click();
+            });
+            Find<QAction>(&window, QStringLiteral("MoveWord"))->trigger();
+        },
+        [&] { return list->model()->index(0, 0).data().toString() == QLatin1String("edited"); });
+
+    select(1);
+    measure(
+        "delete", [&] { Find<QAction>(&window, QStringLiteral("DelWord"))->trigger(); },
+        [&] { return list->model()->rowCount() == words; });
+    measure(
+        "undo", [&] { Find<QAction>(&window, QStringLiteral("UndoWord"))->trigger(); },
+        [&] { return list->model()->rowCount() == words + 1; });
+    measure(
+        "sort", [&] { emit list->horizontalHeader()->sectionClicked(0); }, [] { return true; });
+    measure(
+        "undo sort", [&] { Find<QAction>(&window, QStringLiteral("UndoWord"))->trigger(); }, [] { return true; });
+    const long afterKiB = ResidentKiB();
+
+    long searchKiB = 0;
+    measure(
+        "search every word",
+        [&] {
+            Find<QAction>(&window, QStringLiteral("Search"))->trigger();
+            QWidget *search = nullptr;
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("TSearchFrm") && top->isVisible())
+                    search = top;
+            Find<QRadioButton>(search, QStringLiteral("RadioButton3"))->setChecked(true);  // the book's folder
+            Find<QComboBox>(search, QStringLiteral("ComboBox1"))->setCurrentIndex(3);      // 日本語
+            Find<QLineEdit>(search, QStringLiteral("Edit1"))->setText(QStringLiteral("を"));
+            Find<QPushButton>(search, QStringLiteral("Button2"))->click();
+        },
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("TSearchFrm"))
+                    if (auto *hits = top->findChild<QTableView *>(QStringLiteral("ListView1")))
+                        return hits->model()->rowCount() > 0;
+            return false;
+        });
+    searchKiB = ResidentKiB();
+
+    std::printf("book: %d words, file %.1f MB, read and decode %.1f ms\n", words, fileBytes / 1048576.0, readDecodeMs);
+    std::printf("%-20s %10s %12s\n", "action", "done ms", "frozen ms");
+    for (const Figures &f : figures)
+        std::printf("%-20s %10.1f %12.1f\n", f.action, f.doneMs, f.frozenMs);
+    std::printf("open / read+decode: %.2f\n", figures[0].doneMs / readDecodeMs);
+    const auto added = [&](long kib) { return (kib - baseKiB) * 1024.0 / fileBytes; };
+    std::printf("memory added, as a multiple of the file's size: open %.2f, after the actions %.2f, "
+                "after the search %.2f\n",
+                added(openKiB), added(afterKiB), added(searchKiB));
+    std::fflush(stdout);
+    MessageSeam::Replace({}, {});
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1) {
+        QApplication app(argc, argv);
+        return RunOneSize(QString::fromLocal8Bit(argv[1]).toInt());
+    }
+    // Each size in a fresh process, so that the memory of one is not counted in the other.
+    QCoreApplication app(argc, argv);
+    for (const char *words : {"100000", "1000000"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(argv[0]), {QString::fromLatin1(words)});
+        child.waitForFinished(-1);
+        if (child.exitCode() != 0)
+            return child.exitCode();
+    }
+    return 0;
+}
