@@ -42,11 +42,13 @@ namespace {
 /// A book of realistic words: foreign words and phrases, IPA, katakana, Japanese, some notes.
 WordBook MakeBook(int words)
 {
-    const QStringList foreign{"government", "to look forward to", "nevertheless", "bread", "I would like a coffee"};
-    const QStringList phonetic{"ˈɡʌvərnmənt", "tə lʊk ˈfɔːrwərd tə", "ˌnɛvərðəˈlɛs", "brɛd", "aɪ wʊd laɪk ə ˈkɔːfi"};
-    const QStringList kana{"ガヴァンメント", "トゥ ルック フォーワード トゥ", "ネヴァザレス", "ブレッド",
-                           "アイ ウッド ライク ア コーフィ"};
-    const QStringList japanese{"政府", "～を楽しみにする", "それにもかかわらず", "パン", "コーヒーをください"};
+    const QStringList foreign{"government", "to look forward to the weekend", "nevertheless", "bread",
+                              "I would like a coffee"};
+    const QStringList phonetic{"ˈɡʌvərnmənt", "tə lʊk ˈfɔːrwərd tə ðə ˈwiːkɛnd", "ˌnɛvərðəˈlɛs", "brɛd",
+                               "aɪ wʊd laɪk ə ˈkɔːfi"};
+    const QStringList kana{"ガヴァンメント", "トゥ ルック フォーワード トゥ ザ ウィークエンド", "ネヴァザレス",
+                           "ブレッド", "アイ ウッド ライク ア コーフィ"};
+    const QStringList japanese{"政府", "週末を楽しみにする", "それにもかかわらず", "パン", "コーヒーをください"};
     WordBook book;
     book.Title = QStringLiteral("大きな単語帳");
     book.Group = QStringLiteral("01語彙");

@@ -47,20 +47,20 @@ void StatusProgress::End()
 
 void StatusProgress::Show()
 {
-    if (!bar_)
-        return;
-    if (!progress_) {
+    if (!progress_ && bar_) {
         progress_ = new QProgressBar(bar_);
         progress_->setObjectName(QStringLiteral("StatusProgress"));
         progress_->setTextVisible(true);
         progress_->setFixedWidth(220);
         bar_->addPermanentWidget(progress_);
     }
-    progress_->setRange(0, range_);
-    progress_->setValue(value_);
-    // A bar without a figure shows the caption alone.
-    progress_->setFormat(range_ > 0 ? caption_ + QStringLiteral(" %p%") : caption_);
-    progress_->show();
+    if (progress_) {
+        progress_->setRange(0, range_);
+        progress_->setValue(value_);
+        // A bar without a figure shows the caption alone.
+        progress_->setFormat(range_ > 0 ? caption_ + QStringLiteral(" %p%") : caption_);
+        progress_->show();
+    }
     if (!shown_)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     shown_ = true;

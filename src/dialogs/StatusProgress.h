@@ -11,6 +11,7 @@ class QStatusBar;
 /// The sign of long work in the main window: a progress bar with a caption at the right of the
 /// status bar and the busy cursor, shown only once the work has lasted longer than 300 ms, so
 /// that quick work shows nothing. Begin and End pair up; the bar is made at its first show.
+/// Without a status bar only the cursor tells.
 class StatusProgress : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "wordbook/OpenBook.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <utility>
 
@@ -27,7 +29,10 @@ WordBookReadResult OpenBook::Open(const QString &folder, const QString &fileName
     // The file is read as the last change left it.
     FinishWrites();
     WordBook read;
-    const WordBookReadResult result = ReadWordBook(folder, fileName, read);
+    WordBookReadResult result;
+    const QFileInfo file(folder + u'/' + fileName);
+    RunLong(file.isFile() && file.size() >= kLongReadBytes, LongWork::Reading,
+            [&] { result = ReadWordBook(folder, fileName, read); });
     if (result.status == WordBookStatus::Missing)
         return result;
     ReplaceBook(std::move(read));
@@ -128,7 +133,20 @@ OpenBook::ChangeResult OpenBook::Sort(WordField field, int direction)
         return {};
     Command command;
     command.kind = ChangeKind::Sort;
-    command.order = SortOrder(book_.Entries, field, direction);
+    // Sorted on a copy of the words: a write that fails meanwhile takes changes back from
+    // the book itself. Then the order is found again on what the book holds now.
+    const WordEntries words = book_.Entries;
+    const std::uint64_t changes = changeCount_;
+    RunLong(words.size() >= kLongSortWords, LongWork::Sorting, [&] {
+        command.order = SortOrder(words, field, direction);
+        command.inverse = InverseOrder(command.order);
+        command.sorted = words.Reordered(command.order);
+    });
+    if (changeCount_ != changes) {
+        command.order = SortOrder(book_.Entries, field, direction);
+        command.inverse = InverseOrder(command.order);
+        command.sorted.reset();
+    }
     return Run(std::move(command), Direction::New);
 }
 
@@ -281,8 +299,17 @@ void OpenBook::TakeBackUnwritten()
     emit WritingChanged(false);
 }
 
+void OpenBook::RunLong(bool isLong, LongWork kind, const std::function<void()> &work)
+{
+    if (isLong && longWork_)
+        longWork_(kind, work);
+    else
+        work();
+}
+
 std::optional<qsizetype> OpenBook::Apply(Command &command, bool forward)
 {
+    ++changeCount_;
     WordEntries &entries = book_.Entries;
     const qsizetype row = command.row;
     switch (command.kind) {
@@ -324,14 +351,15 @@ std::optional<qsizetype> OpenBook::Apply(Command &command, bool forward)
         return to;
     }
     case ChangeKind::Sort: {
-        const std::size_t n = command.order.size();
-        std::vector<qsizetype> inverse(n);
-        for (std::size_t k = 0; k < n; ++k)
-            inverse[std::size_t(command.order[k])] = qsizetype(k);
         emit OrderAboutToChange();
-        entries.Reorder(forward ? command.order : inverse);
+        if (forward && command.sorted) {
+            entries = std::move(*command.sorted);
+            command.sorted.reset();
+        } else {
+            entries.Reorder(forward ? command.order : command.inverse);
+        }
         // Where each row's word stands now.
-        emit OrderChanged(forward ? inverse : command.order);
+        emit OrderChanged(forward ? command.inverse : command.order);
         return std::nullopt;
     }
     case ChangeKind::Properties: {

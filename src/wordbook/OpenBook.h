@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +44,14 @@ public:
         std::optional<qsizetype> row;
         bool Saving() const { return outcome == Outcome::Saving; }
     };
+
+    /// Work on a large book that the user waits for.
+    enum class LongWork { Reading, Sorting };
+    /// Runs work and returns when it is done.
+    using LongWorkRunner = std::function<void(LongWork kind, const std::function<void()> &work)>;
+    /// Books of at least this many bytes are read, and of this many words sorted, by the runner.
+    static constexpr qint64 kLongReadBytes = qint64(4) << 20;
+    static constexpr qsizetype kLongSortWords = 20000;
 
     explicit OpenBook(QObject *parent = nullptr);
     /// Waits for the writes under way: a change is never lost by closing.
@@ -80,6 +89,10 @@ public:
     std::optional<ChangeKind> UndoKind() const;
     std::optional<ChangeKind> RedoKind() const;
 
+    /// Who runs the long work; without one it runs at once on the caller's thread. The work
+    /// reads only its own copies, so a runner may hand it to another thread.
+    void SetLongWorkRunner(LongWorkRunner runner) { longWork_ = std::move(runner); }
+
     /// Whether changes wait to be written or are being written.
     bool Writing() const { return !unwritten_.empty(); }
     /// Waits until every change is written (or taken back after a failed write, with
@@ -115,9 +128,13 @@ private:
     struct Command {
         ChangeKind kind = ChangeKind::Edit;
         qsizetype row = 0;
-        qsizetype to = 0;               ///< Move: where the word goes
-        WordEntries::Held held;         ///< Insert/Delete: the word; Edit: the other version
-        std::vector<qsizetype> order;   ///< Sort: order[k] is the row the k-th word comes from
+        qsizetype to = 0;                ///< Move: where the word goes
+        WordEntries::Held held;          ///< Insert/Delete: the word; Edit: the other version
+        std::vector<qsizetype> order;    ///< Sort: order[k] is the row the k-th word comes from
+        std::vector<qsizetype> inverse;  ///< Sort: inverse[k] is the row the k-th word goes to
+        /// Sort: the words already in the new order, made beside the window's thread, for the
+        /// first time the sort is applied.
+        std::optional<WordEntries> sorted;
         std::array<QString, 3> header;  ///< Properties: the other title, group and type
     };
     /// Where a command, once applied, is filed: a new change, an undo or a redo.
@@ -160,4 +177,8 @@ private:
     /// copies of an older generation after a failure.
     std::uint64_t generation_ = 0;
     std::unique_ptr<BookWriter> writer_;
+    LongWorkRunner longWork_;
+    /// Counts the changes applied to the book, taken back ones included.
+    std::uint64_t changeCount_ = 0;
+    void RunLong(bool isLong, LongWork kind, const std::function<void()> &work);
 };

@@ -5,9 +5,11 @@
 #include "compose/CharacterKeyFilter.h"
 #include "compose/ComposeFields.h"
 #include "compose/CompositionEngine.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/FileErrorText.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
+#include "dialogs/StatusProgress.h"
 #include "pads/TIPAboard3.h"
 #include "pads/TQuillmaren3.h"
 #include "speech/SpeechPlayer.h"
@@ -24,9 +26,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -331,7 +335,14 @@ void TSearchFrm::Button2Click()
         return;
     }
     WordSearch search(ComboBox1->currentIndex(), text);
-    search.SearchFolder(FolderPath(searchedFolder_));
+    // A folder of large books takes a while: the window answers meanwhile, and the main
+    // window's status bar tells after 300 ms.
+    if (!progress_) {
+        auto *main = qobject_cast<QMainWindow *>(parentWidget());
+        progress_ = new StatusProgress(main ? main->statusBar() : nullptr, this);
+    }
+    const QString folder = FolderPath(searchedFolder_);
+    RunBusy(progress_, QStringLiteral("単語帳を検索しています…"), [&search, &folder] { search.SearchFolder(folder); });
     results_->ShowHits(search.Books(), search.TakeHits());
     // Books that share a title are told apart by their file names: the book column widens to
     // show them (within reason; the tooltip holds the whole text).

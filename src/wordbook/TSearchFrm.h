@@ -24,6 +24,7 @@ class WordSearchModel;
 struct AppPaths;
 class SettingsStore;
 class SpeechPlayer;
+class StatusProgress;
 
 /// The word-book search: one field of the words, one of the current language's three book
 /// folders and a text; lists every word of every book there whose field equals or contains
@@ -94,6 +95,7 @@ private:
     QString cannotSpeak_;       ///< why the results' words cannot be spoken; empty: they can
     bool telling_ = false;      ///< a message of the dialog's own is open
     WordSearchModel *results_ = nullptr;
+    StatusProgress *progress_ = nullptr;  ///< the busy cursor, and the bar in the main window's status bar
     std::unique_ptr<LineEditComposeField> editField_;
 
     QComboBox *ComboBox1 = nullptr;

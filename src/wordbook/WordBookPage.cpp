@@ -4,6 +4,7 @@
 #include "app/Language.h"
 #include "app/LanguageState.h"
 #include "app/SettingsStore.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/FileDialogSeam.h"
 #include "dialogs/FileErrorText.h"
 #include "dialogs/InstalledFonts.h"
@@ -137,6 +138,14 @@ WordBookPage::WordBookPage(SettingsStore &store, const AppPaths &paths, WordBook
             writeProgress_->End();
     });
     connect(&openBook_, &OpenBook::WriteFailed, this, &WordBookPage::ShowWriteFailure);
+    // A large book is read and sorted on a thread of its own, the window answering meanwhile.
+    busyProgress_ = new StatusProgress(qobject_cast<QStatusBar *>(statusPanels_[0]->parentWidget()), this);
+    openBook_.SetLongWorkRunner([this](OpenBook::LongWork kind, const std::function<void()> &work) {
+        RunBusy(busyProgress_,
+                kind == OpenBook::LongWork::Reading ? QStringLiteral("単語帳を読み込んでいます…")
+                                                    : QStringLiteral("単語を並べ替えています…"),
+                work);
+    });
 }
 
 BookTextExchange &WordBookPage::Exchange()
@@ -1094,8 +1103,12 @@ void WordBookPage::DoorTimerTimer()
         SpeedButton9->show();
         Label1->show();
     }
-    // The slide has ended: the selected book opens, unless the search asked otherwise.
-    if (!suppressSlideOpen_) {
+    // The slide has ended (the timer stops first: a large book is read while the window's
+    // events go on): the selected book opens, unless the search asked otherwise.
+    DoorTimer->stop();
+    const bool opens = !suppressSlideOpen_;
+    suppressSlideOpen_ = false;
+    if (opens) {
         if (const std::optional<int> row = SelectedRow()) {
             if (bookList_.Rows()[*row].fileName != book_.FileName)
                 OpenWBExecute();
@@ -1103,8 +1116,6 @@ void WordBookPage::DoorTimerTimer()
                 ListView1->viewport()->update();
         }
     }
-    suppressSlideOpen_ = false;
-    DoorTimer->stop();
 }
 
 std::optional<QuestionType> WordBookPage::OpenBookType() const

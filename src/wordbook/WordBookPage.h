@@ -249,4 +249,5 @@ private:
     QCheckBox *CheckBox2 = nullptr;
     QTimer *DoorTimer = nullptr;
     StatusProgress *writeProgress_ = nullptr;
+    StatusProgress *busyProgress_ = nullptr;  ///< reading and sorting a large book
 };

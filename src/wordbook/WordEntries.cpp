@@ -165,6 +165,18 @@ QString WordEntries::FieldAt(qsizetype index, int field) const
     return field >= 0 && field < 6 ? *fields[field] : QString();
 }
 
+WordEntries WordEntries::Reordered(const std::vector<qsizetype> &order) const
+{
+    WordEntries copy;
+    copy.text_ = text_;
+    copy.owned_ = owned_;
+    copy.kept_ = kept_;
+    copy.items_.reserve(order.size());
+    for (qsizetype from : order)
+        copy.items_.push_back(items_[std::size_t(from)]);
+    return copy;
+}
+
 void WordEntries::Reorder(const std::vector<qsizetype> &order)
 {
     std::vector<Item> reordered;

@@ -103,6 +103,8 @@ public:
     /// Puts the words into a new order: order[k] is the position the k-th word comes from.
     /// Words read from the file stay lines.
     void Reorder(const std::vector<qsizetype> &order);
+    /// A copy of the words in a new order (as Reorder puts them), made without changing these.
+    WordEntries Reordered(const std::vector<qsizetype> &order) const;
     void clear();
 
     /// For the writer: the word's line as the file holds it, when it is unchanged and canonical

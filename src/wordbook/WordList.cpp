@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 WordField FieldOfColumn(int column, bool foreignFirst)
@@ -71,19 +72,61 @@ std::vector<qsizetype> SortOrder(const WordEntries &entries, WordField field, in
                       : field == WordField::Notes    ? 4
                                                      : 5;
     const qsizetype n = entries.size();
-    std::vector<QString> keys(static_cast<std::size_t>(n));
+    // The keys are read once into one pool of text. The first four code units of each are
+    // also packed into one number in their order, so that most comparisons look only at a
+    // small array that lies together; the rest of a key is read on a tie.
+    struct Key {
+        quint64 prefix;
+        qsizetype start;
+        qsizetype length;
+        qsizetype word;
+    };
+    std::vector<Key> keys(static_cast<std::size_t>(n));
+    QString pool;
+    pool.reserve(n * 12);
     for (qsizetype i = 0; i < n; ++i) {
-        keys[std::size_t(i)] = entries.FieldAt(i, index);
+        QString key = entries.FieldAt(i, index);
         if (field == WordField::Foreign)
-            keys[std::size_t(i)] = keys[std::size_t(i)].toLower();
+            key = std::move(key).toLower();
+        quint64 prefix = 0;
+        for (qsizetype u = 0; u < 4; ++u)
+            prefix = (prefix << 16) | (u < key.size() ? key[u].unicode() : 0u);
+        keys[std::size_t(i)] = {prefix, pool.size(), key.size(), i};
+        pool += key;
+    }
+    const QStringView keyText(pool);
+    // Equal keys keep their order in either direction.
+    const auto before = [&](const Key &a, const Key &b) {
+        int compared = a.prefix < b.prefix ? -1 : a.prefix > b.prefix ? 1 : 0;
+        if (compared == 0)
+            compared = keyText.sliced(a.start, a.length).compare(keyText.sliced(b.start, b.length), Qt::CaseSensitive);
+        if (compared != 0)
+            return compared * direction < 0;
+        return a.word < b.word;
+    };
+    // Two halves sorted side by side, then merged: the order is total, so the result is the
+    // same as one sort's.
+    const auto middle = keys.begin() + std::ptrdiff_t(keys.size() / 2);
+    if (n >= 50000) {
+        std::thread lower([&] { std::sort(keys.begin(), middle, before); });
+        std::sort(middle, keys.end(), before);
+        lower.join();
+        std::inplace_merge(keys.begin(), middle, keys.end(), before);
+    } else {
+        std::sort(keys.begin(), keys.end(), before);
     }
     std::vector<qsizetype> order(static_cast<std::size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int compared = QStringView(keys[std::size_t(a)]).compare(keys[std::size_t(b)], Qt::CaseSensitive);
-        return compared * direction < 0;
-    });
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        order[k] = keys[k].word;
     return order;
+}
+
+std::vector<qsizetype> InverseOrder(const std::vector<qsizetype> &order)
+{
+    std::vector<qsizetype> inverse(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k)
+        inverse[std::size_t(order[k])] = qsizetype(k);
+    return inverse;
 }
 
 qsizetype MoveEntry(WordEntries &entries, qsizetype from, qsizetype before)

@@ -35,6 +35,9 @@ void SortEntries(WordEntries &entries, WordField field, int direction);
 /// The order SortEntries puts the words in: element k is the position the k-th word comes from.
 std::vector<qsizetype> SortOrder(const WordEntries &entries, WordField field, int direction);
 
+/// The order that takes a sort back: element k is where the word of row k went.
+std::vector<qsizetype> InverseOrder(const std::vector<qsizetype> &order);
+
 /// Moves word number from (1-based) so that it stands directly above the word that had number
 /// before: a copy is inserted there and the original removed. Returns the moved word's new
 /// number.
