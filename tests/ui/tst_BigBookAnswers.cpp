@@ -1,0 +1,112 @@
+#include "support/BookFiles.h"
+#include "support/BookListClicks.h"
+#include "support/MainWindowFixture.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+
+constexpr int kWords = 1000000;
+
+/// The longest time between two turns of the window's event loop, from Reset on: a window
+/// whose loop does not turn does not answer.
+class EventLoopProbe : public QObject
+{
+public:
+    EventLoopProbe()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(2);
+        connect(&timer_, &QTimer::timeout, this, [this] { Beat(); });
+        clock_.start();
+        timer_.start();
+    }
+    void Reset()
+    {
+        last_ = clock_.elapsed();
+        longest_ = 0;
+    }
+    /// The longest stretch so far, the one that ends now included.
+    qint64 LongestMs()
+    {
+        Beat();
+        return longest_;
+    }
+
+private:
+    void Beat()
+    {
+        const qint64 now = clock_.elapsed();
+        longest_ = qMax(longest_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+}  // namespace
+
+/// A book of a million words on the real word-book page: while it is read, sorted and written,
+/// the window's event loop keeps turning (it paints and answers the desktop), and the file
+/// ends as the last change left it.
+class tst_BigBookAnswers : public QObject
+{
+    Q_OBJECT
+
+    // Far above what the window's own share of the work takes (tens of milliseconds), far
+    // below reading, sorting or writing the book on the window's thread (seconds).
+    static constexpr qint64 kLongestStallMs = 400;
+
+private slots:
+    void theWindowAnswersWhileAMillionWordsAreOpenedSortedAndSaved()
+    {
+        MainWindowFixture f;
+        f.WriteParameters("CurrentFolderIndex,2\r\nFirstPage,1\r\nNoSampleFlg,1\r\n");
+        const QString folder = f.home->documentsFolder() + "/English/bookS";
+        QVERIFY(QDir().mkpath(folder));
+        QStringList lines = {"Big", "01", QStringLiteral("単語理解")};
+        lines.reserve(kWords + 3);
+        // Numbered backwards, so that the sort moves every word.
+        for (int i = 0; i < kWords; ++i)
+            lines << QStringLiteral("\"w%1\",\"wɜːd\",\"ワード\",\"語\",\"\",\"\"")
+                         .arg(kWords - 1 - i, 7, 10, QChar(u'0'));
+        WriteBook(folder + "/big.utx", lines);
+        lines.clear();
+        TMainFrm *w = f.Start();
+        QVERIFY(w);
+        auto *list = Find<QTableView>(w, QStringLiteral("ListView1"));
+        const auto finishWriting = [&] {
+            const WordBookPage *page = w->findChild<WordBookPage *>();
+            QTRY_VERIFY_WITH_TIMEOUT(!page->Document().Writing(), 60000);
+        };
+        EventLoopProbe probe;
+
+        probe.Reset();
+        OpenBookByFileName(w, QStringLiteral("big.utx"));
+        QCOMPARE(list->model()->rowCount(), kWords);
+        QVERIFY2(probe.LongestMs() < kLongestStallMs, qPrintable(QString::number(probe.LongestMs())));
+
+        probe.Reset();
+        emit list->horizontalHeader()->sectionClicked(2);  // the phonetic column: all equal, order kept
+        emit list->horizontalHeader()->sectionClicked(0);  // the foreign word, descending first
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("w0999999"));
+        emit list->horizontalHeader()->sectionClicked(0);  // ascending, while the first writes run
+        QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("w0000000"));
+        finishWriting();
+        QVERIFY2(probe.LongestMs() < kLongestStallMs, qPrintable(QString::number(probe.LongestMs())));
+
+        // Saved in order: the file holds the last sort.
+        WordBook written;
+        QCOMPARE(ReadWordBook(folder, "big.utx", written).status, WordBookStatus::Read);
+        QCOMPARE(written.Entries.size(), kWords);
+        QCOMPARE(written.Entries.FieldAt(0, 0), QStringLiteral("w0000000"));
+        QCOMPARE(written.Entries.FieldAt(kWords - 1, 0), QStringLiteral("w0999999"));
+    }
+};
+
+QTEST_MAIN(tst_BigBookAnswers)
+#include "tst_BigBookAnswers.moc"
