@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program killed with SIGKILL while it saves: a book of 100 000 words is opened on the
-# word-book page and sorted by a click on a column (answered はい), and the program is killed
-# at a random moment of the sort and its write, 100 times. Every time the file on disk must be
-# the whole book, in the old order or the new one. The same for the parameter file: the window
+# word-book page and sorted by a click on a column (answered はい), then sorted the other way
+# by a second click while the first write may still run, and the program is killed at a random
+# moment of the sorts and their writes, 100 times. Every time the file on disk must be the
+# whole book, in the old order or one of the two new ones. The same for the parameter file: the window
 # is closed and the program killed at a random moment while it writes its settings.
 set -euo pipefail
 program=$1
@@ -20,10 +21,12 @@ parameters() {
 }
 parameters
 
-# Sorted by the foreign word, descending, the book starts with this word; each round starts
-# from a shuffled book, so the first word tells whether the kill came before or after the write.
-sorted_first=word99999
-old=0 new=0
+# Sorted by the foreign word, descending, the book starts with the first word, ascending with
+# the second; each round starts from a shuffled book, so the first word tells which write the
+# kill came after.
+descending_first=word99999
+ascending_first=word0
+old=0 new=0 again=0
 for round in $(seq ${ROUNDS:-100}); do
   "$helper" shuffle "$books"
   start_quill; pid=$QUILL_PID
@@ -32,18 +35,28 @@ for round in $(seq ${ROUNDS:-100}); do
   sleep 1.2
   xdotool mousemove 80 477 click 1     # the column 英語: the question whether to sort
   sleep 0.3
-  xdotool key Tab Return               # はい
-  sleep "0.$(printf '%03d' $((RANDOM % 130)))"
-  kill -KILL "$pid"
+  xdotool key Tab Return               # はい: sorted, and written in the background
+  # The kill comes at a random moment of what follows.
+  (sleep "0.$(printf '%03d' $((RANDOM % 500)))"; kill -KILL "$pid" 2>/dev/null || true) &
+  killer=$!
+  sleep 0.05
+  xdotool mousemove 80 477 click 1     # the other way, perhaps while that write runs
+  sleep 0.2
+  xdotool key Tab Return
+  wait "$killer" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   word=$("$helper" checkbook "$books") || fail "round $round: the book is not whole after the kill"
-  if [ "$word" = "$sorted_first" ]; then new=$((new + 1)); else old=$((old + 1)); fi
+  case "$word" in
+    "$descending_first") new=$((new + 1)) ;;
+    "$ascending_first") again=$((again + 1)) ;;
+    *) old=$((old + 1)) ;;
+  esac
   rm -f "$books"/*.utx.* 2>/dev/null || true
   parameters
 done
-echo "book: $((old + new)) kills, every time whole ($old times the old order, $new times the sorted one)"
-# Some kills must have landed after the write and some before, or the test shows nothing.
-[ "$old" -gt 0 ] && [ "$new" -gt 0 ] || fail "every kill landed on the same side of the write"
+echo "book: $((old + new + again)) kills, every time whole ($old times the old order, $new times the first sort, $again times the second)"
+# Some kills must have landed after a write and some before, or the test shows nothing.
+[ "$old" -gt 0 ] && [ $((new + again)) -gt 0 ] || fail "every kill landed on the same side of the writes"
 
 # The parameter file at close: the window is closed and the program killed at a random moment
 # around the write; the file is the old one or the new one, never torn.
