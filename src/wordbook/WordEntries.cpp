@@ -23,15 +23,15 @@ WordEntries WordEntries::FromText(QString text)
 
 WordEntries::Item WordEntries::Own(WordEntry entry)
 {
-    owned_.push_back(std::move(entry));
-    return {0, 0, qsizetype(owned_.size()) - 1};
+    d_->owned.push_back(std::move(entry));
+    return {0, 0, qsizetype(d_->owned.size()) - 1};
 }
 
 WordEntry WordEntries::at(qsizetype index) const
 {
-    const Item &item = items_[std::size_t(index)];
+    const Item &item = d_->items[std::size_t(index)];
     if (item.owned >= 0)
-        return owned_[std::size_t(item.owned)];
+        return d_->owned[std::size_t(item.owned)];
     WordEntry entry;
     ParseWordLine(QStringView(text_).mid(item.start, item.length), entry);
     return entry;
@@ -48,14 +48,14 @@ QList<WordEntry> WordEntries::ToList() const
 
 void WordEntries::append(WordEntry entry)
 {
-    items_.push_back(Own(std::move(entry)));
+    d_->items.push_back(Own(std::move(entry)));
 }
 
 void WordEntries::ShiftKeptLines(qsizetype index, qsizetype by)
 {
     // A line before the word at index stays before whatever word comes to stand there; the
     // lines after it move with their words.
-    for (KeptLine &line : kept_) {
+    for (KeptLine &line : d_->kept) {
         if (line.before > index)
             line.before += by;
     }
@@ -64,14 +64,14 @@ void WordEntries::ShiftKeptLines(qsizetype index, qsizetype by)
 void WordEntries::insert(qsizetype index, WordEntry entry)
 {
     ShiftKeptLines(index, 1);
-    items_.insert(items_.begin() + index, Own(std::move(entry)));
+    d_->items.insert(d_->items.begin() + index, Own(std::move(entry)));
 }
 
 void WordEntries::replace(qsizetype index, WordEntry entry)
 {
-    Item &item = items_[std::size_t(index)];
+    Item &item = d_->items[std::size_t(index)];
     if (item.owned >= 0)
-        owned_[std::size_t(item.owned)] = std::move(entry);
+        d_->owned[std::size_t(item.owned)] = std::move(entry);
     else
         item = Own(std::move(entry));
 }
@@ -79,25 +79,25 @@ void WordEntries::replace(qsizetype index, WordEntry entry)
 void WordEntries::removeAt(qsizetype index)
 {
     ShiftKeptLines(index, -1);
-    items_.erase(items_.begin() + index);
+    d_->items.erase(d_->items.begin() + index);
 }
 
 void WordEntries::move(qsizetype from, qsizetype to)
 {
     if (from == to)
         return;
-    const Item item = items_[std::size_t(from)];
+    const Item item = d_->items[std::size_t(from)];
     ShiftKeptLines(from, -1);
-    items_.erase(items_.begin() + from);
+    d_->items.erase(d_->items.begin() + from);
     ShiftKeptLines(to, 1);
-    items_.insert(items_.begin() + to, item);
+    d_->items.insert(d_->items.begin() + to, item);
 }
 
 WordEntries::Held WordEntries::HeldAt(qsizetype index) const
 {
-    const Item &item = items_[std::size_t(index)];
+    const Item &item = d_->items[std::size_t(index)];
     if (item.owned >= 0)
-        return {owned_[std::size_t(item.owned)], 0, 0, false, -1};
+        return {d_->owned[std::size_t(item.owned)], 0, 0, false, -1};
     return {std::nullopt, item.start, item.length, item.owned == kCanonical, -1};
 }
 
@@ -110,14 +110,14 @@ WordEntries::Item WordEntries::ItemOf(const Held &held)
 
 void WordEntries::SetHeld(qsizetype index, const Held &held)
 {
-    items_[std::size_t(index)] = ItemOf(held);
+    d_->items[std::size_t(index)] = ItemOf(held);
 }
 
 WordEntries::Held WordEntries::TakeAt(qsizetype index)
 {
     Held held = HeldAt(index);
     held.keptBefore = 0;
-    for (const KeptLine &line : kept_)
+    for (const KeptLine &line : d_->kept)
         held.keptBefore += line.before == index;
     removeAt(index);
     return held;
@@ -126,13 +126,13 @@ WordEntries::Held WordEntries::TakeAt(qsizetype index)
 void WordEntries::PutBack(qsizetype index, Held held)
 {
     ShiftKeptLines(index, 1);
-    items_.insert(items_.begin() + index, ItemOf(held));
+    d_->items.insert(d_->items.begin() + index, ItemOf(held));
     if (held.keptBefore < 0)
         return;
     // Taking the word out joined the lines that stood after it to those before it: the first
     // keptBefore of them stood before it, the rest before the next word.
     qsizetype before = 0;
-    for (KeptLine &line : kept_) {
+    for (KeptLine &line : d_->kept) {
         if (line.before == index && before++ >= held.keptBefore)
             line.before = index + 1;
     }
@@ -140,15 +140,15 @@ void WordEntries::PutBack(qsizetype index, Held held)
 
 void WordEntries::clear()
 {
-    items_.clear();
-    owned_.clear();
-    kept_.clear();
+    d_->items.clear();
+    d_->owned.clear();
+    d_->kept.clear();
     text_.clear();
 }
 
 QStringView WordEntries::CanonicalLine(qsizetype index) const
 {
-    const Item &item = items_[std::size_t(index)];
+    const Item &item = d_->items[std::size_t(index)];
     if (item.owned != kCanonical)
         return {};
     return QStringView(text_).mid(item.start, item.length);
@@ -156,10 +156,10 @@ QStringView WordEntries::CanonicalLine(qsizetype index) const
 
 QString WordEntries::FieldAt(qsizetype index, int field) const
 {
-    const Item &item = items_[std::size_t(index)];
+    const Item &item = d_->items[std::size_t(index)];
     if (item.owned < 0)
         return WordLineField(QStringView(text_).mid(item.start, item.length), field);
-    const WordEntry &entry = owned_[std::size_t(item.owned)];
+    const WordEntry &entry = d_->owned[std::size_t(item.owned)];
     const QString *fields[6] = {&entry.Foreign,  &entry.Phonetic, &entry.Kana,
                                 &entry.Japanese, &entry.Notes,    &entry.Reserve};
     return field >= 0 && field < 6 ? *fields[field] : QString();
@@ -169,11 +169,11 @@ WordEntries WordEntries::Reordered(const std::vector<qsizetype> &order) const
 {
     WordEntries copy;
     copy.text_ = text_;
-    copy.owned_ = owned_;
-    copy.kept_ = kept_;
-    copy.items_.reserve(order.size());
+    copy.d_->owned = d_->owned;
+    copy.d_->kept = d_->kept;
+    copy.d_->items.reserve(order.size());
     for (qsizetype from : order)
-        copy.items_.push_back(items_[std::size_t(from)]);
+        copy.d_->items.push_back(d_->items[std::size_t(from)]);
     return copy;
 }
 
@@ -182,6 +182,6 @@ void WordEntries::Reorder(const std::vector<qsizetype> &order)
     std::vector<Item> reordered;
     reordered.reserve(order.size());
     for (qsizetype from : order)
-        reordered.push_back(items_[std::size_t(from)]);
-    items_ = std::move(reordered);
+        reordered.push_back(d_->items[std::size_t(from)]);
+    d_->items = std::move(reordered);
 }

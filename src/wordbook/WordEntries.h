@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 
 #include <optional>
@@ -19,11 +21,11 @@ struct WordEntry {
     bool operator==(const WordEntry &) const = default;
 };
 
-/// The words of a book, in the user's order. Words read from a file stay as their line of the
-/// file's text until one is first asked for, so that a book of 100 000 words opens about as
-/// fast as its file is read; a word that is changed, inserted or appended is held whole.
-/// Lines of the file that are no word (another number of fields, blank lines) are kept as they
-/// stand, each before the word it stood before, so that writing the book loses none of them.
+/// The words of a book, in the user's order. Copies share everything until one changes. Words read from a file stay as
+/// their line of the file's text until one is first asked for, so that a book of 100 000 words opens about as fast as
+/// its file is read; a word that is changed, inserted or appended is held whole. Lines of the file that are no word
+/// (another number of fields, blank lines) are kept as they stand, each before the word it stood before, so that
+/// writing the book loses none of them.
 class WordEntries
 {
 public:
@@ -47,23 +49,26 @@ public:
     /// Adds the word of a line of Text().
     void AppendLine(const Line &line)
     {
-        items_.push_back({line.start, line.length, line.canonical ? kCanonical : kLine});
+        d_->items.push_back({line.start, line.length, line.canonical ? kCanonical : kLine});
     }
     /// Keeps a line of Text() that is no word, before the word that the next AppendLine adds.
-    void KeepLine(qsizetype start, qsizetype length) { kept_.push_back({qsizetype(items_.size()), start, length}); }
+    void KeepLine(qsizetype start, qsizetype length)
+    {
+        d_->kept.push_back({qsizetype(d_->items.size()), start, length});
+    }
     /// The kept lines that stand before word index (index size(): after the last word).
     template <typename Sink> void ForEachKeptLineBefore(qsizetype index, qsizetype &cursor, Sink &&sink) const
     {
-        for (; cursor < qsizetype(kept_.size()) && kept_[std::size_t(cursor)].before == index; ++cursor)
-            sink(QStringView(text_).mid(kept_[std::size_t(cursor)].start, kept_[std::size_t(cursor)].length));
+        for (; cursor < qsizetype(d_->kept.size()) && d_->kept[std::size_t(cursor)].before == index; ++cursor)
+            sink(QStringView(text_).mid(d_->kept[std::size_t(cursor)].start, d_->kept[std::size_t(cursor)].length));
     }
     /// How many lines that are no word are kept.
-    qsizetype KeptLineCount() const { return qsizetype(kept_.size()); }
+    qsizetype KeptLineCount() const { return qsizetype(d_->kept.size()); }
     /// Room for this many words.
-    void Reserve(qsizetype words) { items_.reserve(std::size_t(words)); }
+    void Reserve(qsizetype words) { d_->items.reserve(std::size_t(words)); }
 
-    qsizetype size() const { return qsizetype(items_.size()); }
-    bool isEmpty() const { return items_.empty(); }
+    qsizetype size() const { return qsizetype(d_->items.size()); }
+    bool isEmpty() const { return d_->items.empty(); }
     /// The word at a position (parsed from its line when it is read from the file).
     WordEntry at(qsizetype index) const;
     WordEntry operator[](qsizetype index) const { return at(index); }
@@ -114,7 +119,7 @@ public:
     bool operator==(const WordEntries &other) const { return ToList() == other.ToList(); }
 
 private:
-    /// A word: a line of text_ (owned < 0; kCanonical marks a canonical one) or owned_[owned].
+    /// A word: a line of text_ (owned < 0; kCanonical marks a canonical one) or d_->owned[owned].
     struct Item {
         qsizetype start = 0;
         qsizetype length = 0;
@@ -135,7 +140,12 @@ private:
     Item ItemOf(const Held &held);
 
     QString text_;
-    std::vector<Item> items_;
-    std::vector<WordEntry> owned_;
-    std::vector<KeptLine> kept_;  ///< in file order
+    /// The lists, shared between copies until one of them changes: the writer's copy of a
+    /// large book costs nothing while the book stays as it is.
+    struct Store : QSharedData {
+        std::vector<Item> items;
+        std::vector<WordEntry> owned;
+        std::vector<KeptLine> kept;  ///< in file order
+    };
+    QSharedDataPointer<Store> d_{new Store};
 };
