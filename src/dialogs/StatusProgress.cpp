@@ -1,6 +1,8 @@
 #include "dialogs/StatusProgress.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
 
@@ -30,8 +32,8 @@ void StatusProgress::Begin(const QString &caption, int range)
 void StatusProgress::Advance(int value)
 {
     value_ = value;
-    if (progress_ && shown_)
-        progress_->setValue(value);
+    if (box_ && shown_)
+        Show();
 }
 
 void StatusProgress::End()
@@ -40,26 +42,34 @@ void StatusProgress::End()
     if (!shown_)
         return;
     shown_ = false;
-    if (progress_)
-        progress_->hide();
+    if (box_)
+        box_->hide();
     QGuiApplication::restoreOverrideCursor();
 }
 
 void StatusProgress::Show()
 {
-    if (!progress_ && bar_) {
-        progress_ = new QProgressBar(bar_);
-        progress_->setObjectName(QStringLiteral("StatusProgress"));
-        progress_->setTextVisible(true);
-        progress_->setFixedWidth(220);
-        bar_->addPermanentWidget(progress_);
+    if (!box_ && bar_) {
+        // The caption beside the bar: a moving bar without a figure draws no text.
+        box_ = new QWidget(bar_);
+        box_->setObjectName(QStringLiteral("StatusProgress"));
+        auto *row = new QHBoxLayout(box_);
+        row->setContentsMargins(0, 0, 0, 0);
+        captionLabel_ = new QLabel(box_);
+        captionLabel_->setObjectName(QStringLiteral("StatusProgressCaption"));
+        progress_ = new QProgressBar(box_);
+        progress_->setObjectName(QStringLiteral("StatusProgressBar"));
+        progress_->setTextVisible(false);
+        progress_->setFixedWidth(100);
+        row->addWidget(captionLabel_);
+        row->addWidget(progress_);
+        bar_->addPermanentWidget(box_);
     }
-    if (progress_) {
+    if (box_) {
+        captionLabel_->setText(range_ > 0 ? caption_ + QStringLiteral(" %1%").arg(value_ * 100 / range_) : caption_);
         progress_->setRange(0, range_);
         progress_->setValue(value_);
-        // A bar without a figure shows the caption alone.
-        progress_->setFormat(range_ > 0 ? caption_ + QStringLiteral(" %p%") : caption_);
-        progress_->show();
+        box_->show();
     }
     if (!shown_)
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);

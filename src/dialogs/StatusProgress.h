@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+class QLabel;
 class QProgressBar;
 class QStatusBar;
 
@@ -35,7 +36,9 @@ private:
 
     QStatusBar *bar_;
     QTimer delay_;
-    QPointer<QProgressBar> progress_;  ///< the status bar owns it
+    QPointer<QWidget> box_;  ///< the caption and the bar; the status bar owns it
+    QLabel *captionLabel_ = nullptr;
+    QProgressBar *progress_ = nullptr;
     QString caption_;
     int range_ = 0;
     int value_ = 0;

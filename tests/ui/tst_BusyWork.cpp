@@ -1,0 +1,79 @@
+#include "dialogs/BusyWork.h"
+#include "dialogs/StatusProgress.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
+
+/// Work the user waits for: it runs beside the window's thread while the event loop turns and
+/// the user's input is dropped, and only work that lasts shows the status bar's bar and the
+/// busy cursor.
+class tst_BusyWork : public QObject
+{
+    Q_OBJECT
+
+    static bool Busy() { return QGuiApplication::overrideCursor() != nullptr; }
+    static QWidget *Box(QMainWindow &window) { return window.findChild<QWidget *>(QStringLiteral("StatusProgress")); }
+
+private slots:
+    void onlyWorkThatLastsShowsTheBarAndTheCursor()
+    {
+        QMainWindow window;
+        window.show();
+        StatusProgress progress(window.statusBar(), nullptr);
+        progress.Begin(QStringLiteral("単語帳を保存しています…"));
+        progress.End();
+        QTest::qWait(StatusProgress::kDelayMs + 100);
+        QVERIFY(!Box(window) || !Box(window)->isVisible());
+        QVERIFY(!Busy());
+
+        progress.Begin(QStringLiteral("単語帳を保存しています…"));
+        QTRY_VERIFY(progress.Shown());
+        QVERIFY(Box(window)->isVisible());
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("StatusProgressCaption"))->text(),
+                 QStringLiteral("単語帳を保存しています…"));
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        progress.End();
+        QVERIFY(!Box(window)->isVisible());
+        QVERIFY(!Busy());
+    }
+
+    void theLoopTurnsAndInputIsDroppedWhileTheWorkRuns()
+    {
+        QMainWindow window;
+        auto *field = new QLineEdit(&window);
+        window.setCentralWidget(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->setFocus();
+        StatusProgress progress(window.statusBar(), nullptr);
+        int turns = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+        ticker.start(10);
+        bool shownDuringWork = false;
+        QTimer::singleShot(50, [field] {
+            QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+        });
+        QTimer::singleShot(StatusProgress::kDelayMs + 100, [&] { shownDuringWork = progress.Shown(); });
+        RunBusy(&progress, QStringLiteral("単語を並べ替えています…"),
+                [] { std::this_thread::sleep_for(std::chrono::milliseconds(StatusProgress::kDelayMs + 250)); });
+        QVERIFY2(turns >= 20, qPrintable(QString::number(turns)));
+        QVERIFY(shownDuringWork);
+        QVERIFY(!progress.Shown());
+        QVERIFY(!Busy());
+        QCoreApplication::processEvents();
+        QCOMPARE(field->text(), QString());  // the key pressed meanwhile did nothing
+        QTest::keyClick(field, Qt::Key_B);   // afterwards the window takes input again
+        QCOMPARE(field->text(), QStringLiteral("b"));
+    }
+};
+
+QTEST_MAIN(tst_BusyWork)
+#include "tst_BusyWork.moc"
