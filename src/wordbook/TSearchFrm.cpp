@@ -342,8 +342,12 @@ void TSearchFrm::Button2Click()
         progress_ = new StatusProgress(main ? main->statusBar() : nullptr, this);
     }
     const QString folder = FolderPath(searchedFolder_);
-    RunBusy(progress_, QStringLiteral("単語帳を検索しています…"), [&search, &folder] { search.SearchFolder(folder); });
-    results_->ShowHits(search.Books(), search.TakeHits());
+    WordSearchResult result;
+    RunBusy(progress_, QStringLiteral("単語帳を検索しています…"), [&search, &folder, &result] {
+        search.SearchFolder(folder);
+        result = search.TakeResult();
+    });
+    results_->ShowHits(std::move(result));
     // Books that share a title are told apart by their file names: the book column widens to
     // show them (within reason; the tooltip holds the whole text).
     if (results_->TitlesRepeat()) {

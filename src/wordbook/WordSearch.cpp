@@ -9,6 +9,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,38 +51,43 @@ void WordSearch::SearchFile(const QString &path)
         unreadable_ << FileError::TooLargeFile(path, MaxWordBookBytes);
         return;
     }
-    // The file is read straight into a buffer of code units that the next book reuses.
-    if (size > capacity_) {
-        capacity_ = std::max<qint64>(size, qint64(1) << 20);
-        buffer_.reset(new char16_t[std::size_t(capacity_ + 1) / 2]);
+    // The text is read straight into a string of code units, after FF FE when the file begins
+    // with it; the string is reused for the next book unless this one has hits.
+    const QByteArray mark = file.peek(2);
+    const qint64 skip = mark.size() == 2 && uchar(mark[0]) == 0xFF && uchar(mark[1]) == 0xFE ? 2 : 0;
+    if (skip && !file.skip(skip)) {
+        unreadable_ << FileError::CannotRead(file);
+        return;
     }
-    const qint64 read = file.read(reinterpret_cast<char *>(buffer_.get()), size);
+    buffer_.resize(qsizetype((size - skip) / 2));
+    const qint64 read = file.read(reinterpret_cast<char *>(buffer_.data()), buffer_.size() * 2);
     if (read < 0) {
         unreadable_ << FileError::CannotRead(file);
         return;
     }
-    const auto *bytes = reinterpret_cast<const uchar *>(buffer_.get());
-    const qsizetype skip = read >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE ? 1 : 0;
-    const qsizetype units = qsizetype(read / 2);
+    buffer_.resize(qsizetype(read / 2));
     if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
-        for (qsizetype i = 0; i < units; ++i)
-            buffer_[i] = char16_t(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        for (QChar &c : buffer_)
+            c = QChar(char16_t((c.unicode() >> 8) | (c.unicode() << 8)));
     }
-    SearchText(QStringView(buffer_.get() + skip, units - skip), QFileInfo(path).fileName());
+    SearchText(std::exchange(buffer_, {}), QFileInfo(path).fileName());
 }
 
-void WordSearch::SearchText(QStringView text, const QString &fileName)
+void WordSearch::SearchText(QString bookText, const QString &fileName)
 {
     if (text_.isEmpty())
         return;
+    const QStringView text(bookText);
     const char16_t *data = text.utf16();
     const qsizetype n = text.size();
     // The header: title, group and type name. A book has at least these three lines.
     qsizetype bodyStart = 0;
     qsizetype titleEnd = 0;
     for (int line = 0; line < 3; ++line) {
-        if (bodyStart >= n)
+        if (bodyStart >= n) {
+            buffer_ = std::move(bookText);
             return;
+        }
         const qsizetype end = TextScan::FindBreak(data, bodyStart, n);
         if (line == 0)
             titleEnd = end;
@@ -89,6 +95,7 @@ void WordSearch::SearchText(QStringView text, const QString &fileName)
     }
     const qsizetype book = books_.size();
     books_.append({text.first(qMin(titleEnd, MaxListedHeaderLength)).toString(), fileName});
+    const qsizetype hitsBefore = exact_.size() + partial_.size();
 
     // Only the lines that hold the search text are looked at; the line numbers in between are
     // counted, not split. A text with a quote may match a field that doubles it in the file
@@ -107,15 +114,22 @@ void WordSearch::SearchText(QStringView text, const QString &fileName)
             --lineStart;
         numberBefore += TextScan::CountBreaks(data, next, lineStart);
         const qsizetype lineEnd = TextScan::FindBreak(data, at, n);
-        LookAtLine(text.sliced(lineStart, lineEnd - lineStart), book, numberBefore + 1);
+        LookAtLine(text, lineStart, lineEnd - lineStart, book, numberBefore + 1);
         ++numberBefore;
         next = AfterBreak(data, lineEnd, n);
     }
+    // A book with hits keeps its text for them; another's goes on to hold the next book.
+    if (exact_.size() + partial_.size() > hitsBefore) {
+        texts_.append(std::move(bookText));
+    } else {
+        texts_.append(QString());
+        buffer_ = std::move(bookText);
+    }
 }
 
-void WordSearch::LookAtLine(QStringView line, qsizetype book, qsizetype number)
+void WordSearch::LookAtLine(QStringView text, qsizetype start, qsizetype length, qsizetype book, qsizetype number)
 {
-    const std::optional<StoredField> field = StoredWordLineField(line, field_);
+    const std::optional<StoredField> field = StoredWordLineField(text.sliced(start, length), field_);
     if (!field)
         return;
     bool exact = false, found = false;
@@ -128,16 +142,18 @@ void WordSearch::LookAtLine(QStringView line, qsizetype book, qsizetype number)
         found = exact || field->text.contains(text_);
     }
     if (found)
-        (exact ? exact_ : partial_).append({book, number, exact, line.toString()});
+        (exact ? exact_ : partial_).append({book, number, exact, start, length});
 }
 
-QList<WordSearchHit> WordSearch::TakeHits()
+WordSearchResult WordSearch::TakeResult()
 {
-    QList<WordSearchHit> hits;
-    hits.reserve(exact_.size() + partial_.size());
-    std::move(exact_.rbegin(), exact_.rend(), std::back_inserter(hits));
-    std::move(partial_.begin(), partial_.end(), std::back_inserter(hits));
+    WordSearchResult result;
+    result.books = std::exchange(books_, {});
+    result.texts = std::exchange(texts_, {});
+    // The last exact hit found comes first; the partial ones follow in the order found.
+    result.hits = std::exchange(partial_, {});
+    result.hits.insert(0, exact_.size(), WordSearchHit{});
+    std::reverse_copy(exact_.begin(), exact_.end(), result.hits.begin());
     exact_.clear();
-    partial_.clear();
-    return hits;
+    return result;
 }

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 /// A book the search looked at: its title (cut as the book lists cut it) and its file's name.
 struct SearchedBook {
     QString title;
@@ -16,10 +14,25 @@ struct SearchedBook {
 
 /// One word found by the search.
 struct WordSearchHit {
-    qsizetype book = 0;    ///< index into WordSearch::Books()
+    qsizetype book = 0;    ///< index into the books searched
     qsizetype number = 0;  ///< the line's position after the header (1 for the first word line)
     bool exact = false;    ///< the field equals the search text
-    QString line;          ///< the word line as stored
+    qsizetype start = 0;   ///< where the word line lies in its book's text
+    qsizetype length = 0;
+};
+
+/// What a search found: the books it looked at, the texts of those with hits (a hit's line is
+/// a part of its book's text, so a million hits hold no copies of their lines) and the hits in
+/// the order they are listed.
+struct WordSearchResult {
+    QList<SearchedBook> books;
+    QList<QString> texts;  ///< parallel to books; empty for a book without hits
+    QList<WordSearchHit> hits;
+    /// The word line of a hit, as stored.
+    QStringView Line(const WordSearchHit &hit) const
+    {
+        return QStringView(texts.at(hit.book)).sliced(hit.start, hit.length);
+    }
 };
 
 /// Searches word books for the words whose field (0 Foreign … 4 Notes) equals or contains a
@@ -39,25 +52,26 @@ public:
     void SearchFile(const QString &path);
     /// One book's decoded text (from the file fileName); a text of fewer than three lines is
     /// no book.
-    void SearchText(QStringView text, const QString &fileName = {});
+    void SearchText(QString text, const QString &fileName = {});
 
     /// The books searched, in order.
     const QList<SearchedBook> &Books() const { return books_; }
     /// The book files that could not be read, and why (Unreadable or TooLarge).
     const QList<FileError> &Unreadable() const { return unreadable_; }
-    /// The hits in the order they are listed; the search keeps none after this.
-    QList<WordSearchHit> TakeHits();
+    /// The books, their texts and the hits in the order they are listed; the search keeps
+    /// none of them after this.
+    WordSearchResult TakeResult();
 
 private:
     /// Compares the search field of a line that holds the search text somewhere.
-    void LookAtLine(QStringView line, qsizetype book, qsizetype number);
+    void LookAtLine(QStringView text, qsizetype start, qsizetype length, qsizetype book, qsizetype number);
 
     int field_;
     QString text_;
     QList<SearchedBook> books_;
+    QList<QString> texts_;  ///< parallel to books_
     QList<FileError> unreadable_;
     QList<WordSearchHit> exact_;  ///< in the order found
     QList<WordSearchHit> partial_;
-    std::unique_ptr<char16_t[]> buffer_;  ///< file contents, kept from book to book
-    qsizetype capacity_ = 0;              ///< bytes that buffer_ holds
+    QString buffer_;  ///< a file's text; kept for the next book when this one has no hits
 };

@@ -4,24 +4,22 @@
 
 #include <QHash>
 
-void WordSearchModel::ShowHits(const QList<SearchedBook> &books, QList<WordSearchHit> hits)
+void WordSearchModel::ShowHits(WordSearchResult result)
 {
     beginResetModel();
     QHash<QString, int> booksWithTitle;
-    for (const SearchedBook &book : books)
+    for (const SearchedBook &book : result.books)
         ++booksWithTitle[book.title];
     titles_.clear();
-    files_.clear();
     titlesRepeat_ = false;
-    for (const SearchedBook &book : books) {
+    for (const SearchedBook &book : result.books) {
         // Books of one title are told apart by their files.
         titlesRepeat_ = titlesRepeat_ || booksWithTitle.value(book.title) > 1;
         titles_ << (booksWithTitle.value(book.title) > 1 ? book.title + QStringLiteral("（") + book.fileName + u'）'
                                                          : book.title);
-        files_ << book.fileName;
     }
-    hits_ = std::move(hits);
-    noneRow_ = hits_.isEmpty();
+    result_ = std::move(result);
+    noneRow_ = result_.hits.isEmpty();
     cachedRow_ = -1;
     endResetModel();
 }
@@ -30,8 +28,7 @@ void WordSearchModel::Clear()
 {
     beginResetModel();
     titles_.clear();
-    files_.clear();
-    hits_.clear();
+    result_ = {};
     noneRow_ = false;
     cachedRow_ = -1;
     endResetModel();
@@ -49,14 +46,14 @@ QString WordSearchModel::LongestTitle() const
 
 const WordSearchHit *WordSearchModel::HitAt(int row) const
 {
-    return row >= 0 && row < hits_.size() ? &hits_[row] : nullptr;
+    return row >= 0 && row < result_.hits.size() ? &result_.hits[row] : nullptr;
 }
 
 int WordSearchModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return noneRow_ ? 1 : int(hits_.size());
+    return noneRow_ ? 1 : int(result_.hits.size());
 }
 
 int WordSearchModel::columnCount(const QModelIndex &parent) const
@@ -87,7 +84,7 @@ QVariant WordSearchModel::data(const QModelIndex &index, int role) const
     }
     if (cachedRow_ != index.row()) {
         for (int field = 0; field < 5; ++field)
-            cachedFields_[std::size_t(field)] = WordLineField(hit->line, field);
+            cachedFields_[std::size_t(field)] = WordLineField(result_.Line(*hit), field);
         cachedRow_ = index.row();
     }
     static constexpr std::array<int, ColumnCount> kFieldOfColumn{0, 1, 2, -1, -1, 3, 4, -1};

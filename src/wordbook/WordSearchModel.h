@@ -21,7 +21,7 @@ public:
 
     /// The hits of a search in their order; no hits shows "- なし -". A title that several of
     /// the books share is shown with its file's name.
-    void ShowHits(const QList<SearchedBook> &books, QList<WordSearchHit> hits);
+    void ShowHits(WordSearchResult result);
     /// No rows at all (an empty search text).
     void Clear();
 
@@ -32,7 +32,7 @@ public:
     /// The book column's longest text.
     QString LongestTitle() const;
     /// The name of the file a hit was found in.
-    QString FileOf(const WordSearchHit &hit) const { return files_.value(hit.book); }
+    QString FileOf(const WordSearchHit &hit) const { return result_.books.value(hit.book).fileName; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -41,9 +41,8 @@ public:
 
 private:
     QStringList titles_;  ///< as shown, per book
-    QStringList files_;
     bool titlesRepeat_ = false;
-    QList<WordSearchHit> hits_;
+    WordSearchResult result_;
     bool noneRow_ = false;
     // The last row asked for, its word fields read once for all of its cells.
     mutable qsizetype cachedRow_ = -1;

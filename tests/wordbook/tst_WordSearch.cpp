@@ -20,11 +20,11 @@ QString Line(const QString &foreign, const QString &japanese, const QString &not
 }
 
 /// A row as the result list shows it: title, number with "*" for an exact hit, the line.
-QStringList Rows(WordSearch &search)
+QStringList Rows(const WordSearchResult &result)
 {
     QStringList rows;
-    for (const WordSearchHit &hit : search.TakeHits())
-        rows << search.Books()[hit.book].title + u' ' + (hit.exact ? QStringLiteral("*") : QString()) +
+    for (const WordSearchHit &hit : result.hits)
+        rows << result.books[hit.book].title + u' ' + (hit.exact ? QStringLiteral("*") : QString()) +
                     QString::number(hit.number);
     return rows;
 }
@@ -74,9 +74,15 @@ private slots:
         QFETCH(QString, text);
         WordSearch search(field, text);
         search.SearchFolder(dir_.path());
-        QStringList rows = Rows(search);
+        const WordSearchResult result = search.TakeResult();
+        QStringList rows = Rows(result);
         rows.sort();
         QTEST(rows, "rows");
+        // Each hit's line is the whole stored line, found in its own book's text.
+        for (const WordSearchHit &hit : result.hits) {
+            const QStringView line = result.Line(hit);
+            QVERIFY2(line.startsWith(u'"') && line.endsWith(u'"') && line.contains(text), qPrintable(line.toString()));
+        }
         QVERIFY(search.Unreadable().isEmpty());
     }
 
@@ -86,7 +92,7 @@ private slots:
         search.SearchText(QStringLiteral("A\r\ng\r\nW\r\n") + Line("go", "1") + "\r\n" + Line("gone", "2") + "\r\n" +
                           Line("go", "3"));
         search.SearchText(QStringLiteral("B\r\ng\r\nW\r\n") + Line("ago", "1") + "\r\n" + Line("go", "2"));
-        QCOMPARE(Rows(search), (QStringList{"B *2", "A *3", "A *1", "A 2", "B 1"}));
+        QCOMPARE(Rows(search.TakeResult()), (QStringList{"B *2", "A *3", "A *1", "A 2", "B 1"}));
     }
 
     void numbersCountEveryLineAfterTheHeader()
@@ -96,7 +102,7 @@ private slots:
         WordSearch search(0, QStringLiteral("x"));
         search.SearchText(QStringLiteral("T\rg\nW\r\n\r\n\"x\",\"\"\r\n") + Line("x", "3") + "\r" + Line("x", "4") +
                           "\n\n" + Line("x", "6") + ",\"7\",\"8\"\r\n" + Line("x", "7"));
-        QCOMPARE(Rows(search), (QStringList{"T *7", "T *6", "T *4", "T *3"}));
+        QCOMPARE(Rows(search.TakeResult()), (QStringList{"T *7", "T *6", "T *4", "T *3"}));
     }
 
     void doubledQuotesAreComparedAsOne()
@@ -104,7 +110,7 @@ private slots:
         // Files written by hand may double a quote inside a quoted field.
         WordSearch search(0, QStringLiteral("a\"b"));
         search.SearchText(QStringLiteral("T\r\ng\r\nW\r\n\"a\"\"b\",\"\",\"\",\"\",\"\",\"\""));
-        QCOMPARE(Rows(search), QStringList{"T *1"});
+        QCOMPARE(Rows(search.TakeResult()), QStringList{"T *1"});
     }
 
     void unreadableBooksAreNotedAndSkipped()
@@ -123,7 +129,7 @@ private slots:
         large.close();
         WordSearch search(0, QStringLiteral("go"));
         search.SearchFolder(dir.path());
-        QCOMPARE(Rows(search), QStringList{"良い *1"});
+        QCOMPARE(Rows(search.TakeResult()), QStringList{"良い *1"});
         QCOMPARE(search.Unreadable().size(), 1);
         QCOMPARE(search.Unreadable().front().code, FileError::Code::TooLarge);
         QVERIFY(search.Unreadable().front().path.endsWith(QStringLiteral("large.utx")));
