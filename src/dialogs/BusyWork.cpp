@@ -2,9 +2,12 @@
 
 #include "dialogs/StatusProgress.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
 
 #include <thread>
 
@@ -14,12 +17,19 @@ namespace {
 class InputBlocker : public QObject
 {
 public:
-    InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
+    InputBlocker() : modalAtStart_(QApplication::activeModalWidget())
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~InputBlocker() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+        // A message box opened meanwhile (a write that failed) takes its answer: Qt keeps
+        // the input from every other window while it is open.
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != modalAtStart_)
+            return false;
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -37,6 +47,9 @@ protected:
         default: return false;
         }
     }
+
+private:
+    QPointer<QWidget> modalAtStart_;
 };
 
 }  // namespace

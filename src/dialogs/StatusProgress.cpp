@@ -16,6 +16,7 @@ StatusProgress::StatusProgress(QStatusBar *bar, QObject *parent) : QObject(paren
 StatusProgress::~StatusProgress()
 {
     End();
+    delete box_;  // the status bar would keep it, hidden, for as long as the window lives
 }
 
 void StatusProgress::Begin(const QString &caption, int range)

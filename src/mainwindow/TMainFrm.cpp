@@ -329,6 +329,8 @@ void TMainFrm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The open book's last changes reach its file (a failed write is told) before the end.
+    wordBookPage_->FinishWrites();
     FormClose();
     QMainWindow::closeEvent(event);
 }
@@ -426,16 +428,15 @@ TIPAboard::Context TMainFrm::PhoneticPadContext()
 
 void TMainFrm::SearchExecute()
 {
-    // The search reads the books' files, the open one's last change included.
-    wordBookPage_->FinishWrites();
     if (searchFrm_ && searchFrm_->isVisible()) {  // a closed one is only waiting to be deleted
         searchFrm_->raise();
         searchFrm_->activateWindow();
         return;
     }
-    searchFrm_ = new TSearchFrm({engine_, session_.Store(), paths_, PhoneticPadContext(), language_.LanguageName,
-                                 &speech_, [this] { return CurrentLanguageCode(); }},
-                                this);
+    searchFrm_ =
+        new TSearchFrm({engine_, session_.Store(), paths_, PhoneticPadContext(), language_.LanguageName, &speech_,
+                        [this] { return CurrentLanguageCode(); }, [this] { wordBookPage_->FinishWrites(); }},
+                       this);
     searchFrm_->setAttribute(Qt::WA_DeleteOnClose);
     connect(searchFrm_, &TSearchFrm::InsertWordRequested, this, [this](const QString &foreign) {
         inputArea_->Memo()->setFocus(Qt::OtherFocusReason);
@@ -516,6 +517,8 @@ void TMainFrm::ConnectLearning()
     connect(wordBookPage_, &WordBookPage::OpenBookChanged, this,
             [this] { ShowLearning->setEnabled(wordBookPage_->Book().IsOpen()); });
     connect(ShowLearning, &QAction::triggered, this, [this] {
+        // The chart counts the boxes of the words in the book's file.
+        wordBookPage_->FinishWrites();
         const auto &book = wordBookPage_->Book();
         if (book.IsOpen())
             ShowLearningChart(this, learning_.Record(this),

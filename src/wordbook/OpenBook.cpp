@@ -68,6 +68,7 @@ void OpenBook::ReplaceBook(WordBook book)
 {
     FinishWrites();
     ++generation_;
+    ++bookSerial_;
     emit BookAboutToBeReplaced();
     book_ = std::move(book);
     headerOnly_ = false;
@@ -137,11 +138,14 @@ OpenBook::ChangeResult OpenBook::Sort(WordField field, int direction)
     // the book itself. Then the order is found again on what the book holds now.
     const WordEntries words = book_.Entries;
     const std::uint64_t changes = changeCount_;
+    const std::uint64_t serial = bookSerial_;
     RunLong(words.size() >= kLongSortWords, LongWork::Sorting, [&] {
         command.order = SortOrder(words, field, direction);
         command.inverse = InverseOrder(command.order);
         command.sorted = words.Reordered(command.order);
     });
+    if (bookSerial_ != serial)
+        return {};  // another book is open now
     if (changeCount_ != changes) {
         command.order = SortOrder(book_.Entries, field, direction);
         command.inverse = InverseOrder(command.order);

@@ -180,5 +180,7 @@ private:
     LongWorkRunner longWork_;
     /// Counts the changes applied to the book, taken back ones included.
     std::uint64_t changeCount_ = 0;
+    /// Counts the books opened (or closed) here.
+    std::uint64_t bookSerial_ = 0;
     void RunLong(bool isLong, LongWork kind, const std::function<void()> &work);
 };

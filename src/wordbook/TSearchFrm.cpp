@@ -341,6 +341,8 @@ void TSearchFrm::Button2Click()
         auto *main = qobject_cast<QMainWindow *>(parentWidget());
         progress_ = new StatusProgress(main ? main->statusBar() : nullptr, this);
     }
+    if (context_.finishWrites)
+        context_.finishWrites();
     const QString folder = FolderPath(searchedFolder_);
     WordSearchResult result;
     RunBusy(progress_, QStringLiteral("単語帳を検索しています…"), [&search, &folder, &result] {

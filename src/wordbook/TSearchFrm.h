@@ -47,6 +47,8 @@ public:
         SpeechPlayer *speech = nullptr;
         /// The current language's code ("E" … "G"), whose folders are searched.
         std::function<QString()> languageCode;
+        /// Waits until the open book's changes are in its file, before a search reads it.
+        std::function<void()> finishWrites;
     };
 
     TSearchFrm(Context context, QWidget *parent);

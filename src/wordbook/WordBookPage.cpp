@@ -114,7 +114,10 @@ WordBookPage::WordBookPage(SettingsStore &store, const AppPaths &paths, WordBook
     connect(actions_.bookG1, &QAction::triggered, this, [this] { GenerateSet(false); });
     connect(actions_.DelWord, &QAction::triggered, this, &WordBookPage::DelWordExecute);
     connect(actions_.MoveWord, &QAction::triggered, this, &WordBookPage::MoveWordExecute);
-    connect(actions_.ExportText, &QAction::triggered, this, [this] { Exchange().ExportTextExecute(); });
+    connect(actions_.ExportText, &QAction::triggered, this, [this] {
+        openBook_.FinishWrites();  // exported as its file holds it
+        Exchange().ExportTextExecute();
+    });
     connect(actions_.ImportText, &QAction::triggered, this, [this] { Exchange().ImportTextExecute(); });
     actions_.ExportText->setEnabled(false);
     connect(this, &WordBookPage::OpenBookChanged, this, [this] { actions_.ExportText->setEnabled(book_.IsOpen()); });
@@ -450,15 +453,39 @@ bool WordBookPage::Settle(OpenBook::ChangeResult &result)
     return result.Saving();
 }
 
+bool WordBookPage::StillAt(qsizetype row, const WordEntry &word)
+{
+    if (row < book_.Entries.size() && book_.Entries.at(row) == word)
+        return true;
+    ListView1Click();
+    MessageSeam::Notify(this, QStringLiteral("保存できなかった変更が取り消されたため、選んだ単語の位置が変わりました。"
+                                             "もう一度選んでください。"));
+    return false;
+}
+
 bool WordBookPage::WaitForWrite()
 {
     // A dialog stays until what was typed in it is in the file, so that a failed write leaves
     // it open with the text. The window answers meanwhile; the dialog takes no second press.
     if (!openBook_.Writing())
         return true;
+    // The window manager's close is refused too, or the text would go with a failed write.
+    class CloseRefuser : public QObject
+    {
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::Close)
+                return false;
+            event->ignore();
+            return true;
+        }
+    } refuser;
     QWidget *dialog = QApplication::activeModalWidget();
-    if (dialog)
+    if (dialog) {
         dialog->setEnabled(false);
+        dialog->installEventFilter(&refuser);
+    }
     bool failed = false;
     QEventLoop loop;
     connect(&openBook_, &OpenBook::WriteFailed, &loop, [&failed] { failed = true; });
@@ -467,8 +494,10 @@ bool WordBookPage::WaitForWrite()
             loop.quit();
     });
     loop.exec();
-    if (dialog)
+    if (dialog) {
+        dialog->removeEventFilter(&refuser);
         dialog->setEnabled(true);
+    }
     return !failed;
 }
 
@@ -550,6 +579,9 @@ void WordBookPage::DelWordExecute()
                                     QStringLiteral("\r\n■日本語： ") + entry.Japanese +
                                     QStringLiteral("\r\n\r\nこの単語を削除しますがよろしいですか？")))
         return;
+    // A write that failed while the question was open may have moved the words.
+    if (!StillAt(*row, entry))
+        return;
     OpenBook::ChangeResult change = openBook_.Remove(*row);
     if (!Settle(change))
         return;
@@ -568,6 +600,8 @@ void WordBookPage::MoveWordExecute()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The word goes directly above the word of number Target (1-based).
+    if (!StillAt(*row, entry))
+        return;
     const qsizetype before = dialog.Target() - 1;
     const qsizetype to = before <= *row ? before : before - 1;
     OpenBook::ChangeResult change = openBook_.Move(*row, to);
@@ -770,6 +804,7 @@ void WordBookPage::SetMasteredShares(MasteredShares shares)
 
 void WordBookPage::RefreshMasteredShares()
 {
+    openBook_.FinishWrites();  // the shares are read from the books' files
     if (masteredShares_ && !bookList_.Rows().isEmpty())
         bookList_.SetMasteredShares(masteredShares_(CurrentFolder(), bookList_.Rows()));
 }
@@ -997,6 +1032,8 @@ bool WordBookPage::NewBook(const QList<WordEntry> &words, const QString &propose
                                                        : QStringLiteral("\"\r\n\r\nこのファイルは既にあります。"
                                                                         "取り込んだ単語の単語帳で置き換えますか？"))))
                 return false;
+            // A write of the open book still under way would land over the new one.
+            openBook_.FinishWrites();
             FileError error;
             if (!CreateWordBookFile(path, properties.title, properties.group, properties.typeName, &error, words)) {
                 MessageSeam::Notify(this, FileErrorText(error));

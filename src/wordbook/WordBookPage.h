@@ -185,9 +185,12 @@ private:
     TRegFrm::Context WordDialogContext() const;
     /// Settles the result of a change to the open book: when another program changed the file
     /// since it was read, asks whether to overwrite it, and reads the book again when the user
-    /// keeps that change; a write that failed (the change is taken back) is told. Either way
-    /// the list shows what the file holds. True when the change was written.
+    /// keeps that change. True when the book holds the change and its write is under way (a
+    /// failure is told by ShowWriteFailure).
     bool Settle(OpenBook::ChangeResult &result);
+    /// Whether word still stands at row (a failed write taken back meanwhile moves words);
+    /// tells the user when not.
+    bool StillAt(qsizetype row, const WordEntry &word);
     /// Waits, with the window answering, until the open book's writes have ended; false when
     /// one failed (its changes are taken back). For the dialogs that stay open on a failure.
     bool WaitForWrite();

@@ -1,6 +1,7 @@
 #include "dialogs/BusyWork.h"
 #include "dialogs/StatusProgress.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,26 @@ private slots:
         QCOMPARE(field->text(), QString());  // the key pressed meanwhile did nothing
         QTest::keyClick(field, Qt::Key_B);   // afterwards the window takes input again
         QCOMPARE(field->text(), QStringLiteral("b"));
+    }
+
+    /// A message box that opens while the work runs (a write that failed) takes its answer.
+    void aMessageBoxOpenedMeanwhileTakesItsInput()
+    {
+        QMainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool answered = false;
+        QTimer::singleShot(50, &window, [&] {
+            QDialog box(&window);
+            box.setModal(true);
+            QTimer::singleShot(50, &box, [&box] {
+                QCoreApplication::postEvent(&box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            });
+            QTimer::singleShot(3000, &box, &QDialog::accept);  // never hang the test
+            answered = box.exec() == QDialog::Rejected;        // Escape rejects
+        });
+        RunBusy(nullptr, {}, [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); });
+        QTRY_VERIFY(answered);
     }
 };
 

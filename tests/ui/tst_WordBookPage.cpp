@@ -193,6 +193,30 @@ private slots:
         QCOMPARE(page_->SelectedWord(), 2);
     }
 
+    /// A write that fails while the question to delete another word is open takes its change
+    /// back and moves the words: the word asked about is not mistaken for its neighbour.
+    void aRollbackDuringTheQuestionKeepsTheWordAskedAbout()
+    {
+        ClickWord(0);
+        QVERIFY(QDir().rename(paths_.BookSFolder, paths_.BookSFolder + "-away"));
+        Action("DelWord")->trigger();  // banana goes; its write will fail
+        QCOMPARE(WordsInList(), (QStringList{"apple", "cherry"}));
+        ClickWord(1);  // cherry
+        MessageSeam::Replace([this](const QString &m) { told_ << m; },
+                             [this](const QString &q) {
+                                 asked_ << q;
+                                 page_->FinishWrites();  // the failure arrives while the question waits
+                                 return true;
+                             });
+        Action("DelWord")->trigger();
+        QVERIFY(QDir().rename(paths_.BookSFolder + "-away", paths_.BookSFolder));
+        QVERIFY2(asked_.last().contains(QStringLiteral("cherry")), qPrintable(asked_.last()));
+        QCOMPARE(WordsInList(), (QStringList{"banana", "apple", "cherry"}));  // nothing else deleted
+        QCOMPARE(told_.size(), 2);                                            // the failed write, then the moved word
+        QVERIFY2(told_[1].contains(QStringLiteral("位置が変わりました")), qPrintable(told_[1]));
+        QCOMPARE(WordsInFile(), WordsInList());
+    }
+
     /// A book the training took is open by its header alone: a change then (here a sort) is
     /// made to the book's words read from its file, never written over them.
     void aChangeToABookTheTrainingTookKeepsItsWords()

@@ -285,8 +285,14 @@ private slots:
     {
         WriteBook(paths_.BookAFolder + "/a.utx", {"Saludos", "01", "単語理解", Line("hola"), Line("adiós")});
         QString code = "S";
-        TSearchFrm dialog({compose_, *settings_, paths_, Phonetic(), QStringLiteral("スペイン語"), &speech_->player,
-                           [&code] { return code; }},
+        TSearchFrm dialog({compose_,
+                           *settings_,
+                           paths_,
+                           Phonetic(),
+                           QStringLiteral("スペイン語"),
+                           &speech_->player,
+                           [&code] { return code; },
+                           {}},
                           nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
