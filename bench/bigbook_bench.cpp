@@ -130,6 +130,25 @@ void PressKey(QWidget *dialog, Qt::Key key)
     QApplication::sendEvent(dialog->focusWidget() ? dialog->focusWidget() : dialog, &press);
 }
 
+/// The process's highest resident memory in KiB since the last ResetPeak (Linux; 0 elsewhere).
+long PeakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+void ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 struct Figures {
     const char *action;
     double doneMs;
@@ -256,6 +275,8 @@ int RunOneSize(int words)
     const long afterKiB = ResidentKiB();
 
     long searchKiB = 0;
+    ResetPeak();
+    const long beforeSearchKiB = ResidentKiB();
     measure(
         "search every word",
         [&] {
@@ -277,6 +298,7 @@ int RunOneSize(int words)
             return false;
         });
     searchKiB = ResidentKiB();
+    const long searchPeakKiB = PeakKiB();
 
     std::printf("book: %d words, file %.1f MB, read and decode %.1f ms\n", words, fileBytes / 1048576.0, readDecodeMs);
     std::printf("%-20s %10s %12s\n", "action", "done ms", "frozen ms");
@@ -287,6 +309,8 @@ int RunOneSize(int words)
     std::printf("memory added, as a multiple of the file's size: open %.2f, after the actions %.2f, "
                 "after the search %.2f\n",
                 added(openKiB), added(afterKiB), added(searchKiB));
+    std::printf("the search's own memory at its peak: %.2f of the file's size\n",
+                (searchPeakKiB - beforeSearchKiB) * 1024.0 / fileBytes);
     std::fflush(stdout);
     MessageSeam::Replace({}, {});
     return 0;

@@ -206,7 +206,17 @@ OpenBook::ChangeResult OpenBook::Run(Command command, Direction direction)
             redo_.push_back(std::move(command));
         return {};
     }
-    const std::optional<qsizetype> row = Apply(command, direction != Direction::Undo);
+    const bool forward = direction != Direction::Undo;
+    // A large sort undone or redone is put in order beside the window's thread too.
+    if (command.kind == ChangeKind::Sort && !command.sorted && book_.Entries.size() >= kLongSortWords) {
+        const WordEntries words = book_.Entries;
+        const std::uint64_t changes = changeCount_;
+        RunLong(true, LongWork::Sorting,
+                [&] { command.sorted = words.Reordered(forward ? command.order : command.inverse); });
+        if (changeCount_ != changes)
+            command.sorted.reset();
+    }
+    const std::optional<qsizetype> row = Apply(command, forward);
     pending_ = Pending{std::move(command), direction, row};
     // Another program's change to the file is not written over without the caller's word.
     // While our own writes run, the file's stamp is theirs to give.
@@ -356,7 +366,7 @@ std::optional<qsizetype> OpenBook::Apply(Command &command, bool forward)
     }
     case ChangeKind::Sort: {
         emit OrderAboutToChange();
-        if (forward && command.sorted) {
+        if (command.sorted) {
             entries = std::move(*command.sorted);
             command.sorted.reset();
         } else {

@@ -132,8 +132,8 @@ private:
         WordEntries::Held held;          ///< Insert/Delete: the word; Edit: the other version
         std::vector<qsizetype> order;    ///< Sort: order[k] is the row the k-th word comes from
         std::vector<qsizetype> inverse;  ///< Sort: inverse[k] is the row the k-th word goes to
-        /// Sort: the words already in the new order, made beside the window's thread, for the
-        /// first time the sort is applied.
+        /// Sort: the words already in the order the next apply puts them in, made beside the
+        /// window's thread.
         std::optional<WordEntries> sorted;
         std::array<QString, 3> header;  ///< Properties: the other title, group and type
     };
