@@ -2,9 +2,9 @@
 // 1 000 000 words is opened from the book list, a word registered, edited, moved and deleted
 // through the page's dialogs, the list sorted by a click on a column, a change undone, and
 // every word found by the search dialog. A heartbeat on the window's thread measures, for each
-// action, the longest stretch in which the window did not answer; the action's time runs until
-// it is done, its write included. Memory is read with the book open and after the actions, and
-// set against the file's size. The open is also set against reading and decoding the file.
+// action, the longest stretch in which the window did not answer, and the time until the window
+// shows the action's result and until its write (in the background) has ended. Memory is read with the book open and
+// after the actions, and set against the file's size. The open is also set against reading and decoding the file.
 //
 // bigbook_bench            runs 100 000 and then 1 000 000 words, each in a process of its own
 // bigbook_bench WORDS      one size, in this process
@@ -151,7 +151,8 @@ void ResetPeak()
 
 struct Figures {
     const char *action;
-    double doneMs;
+    double shownMs;  ///< until the window shows the action's result
+    double doneMs;   ///< until its write has ended too
     double frozenMs;
 };
 
@@ -209,10 +210,12 @@ int RunOneSize(int words)
         clock.start();
         act();
         heartbeat.Beat();  // an action that held the loop counts to its end
-        WaitUntil([&] { return done() && !page->Document().Writing(); });
+        WaitUntil(done);
+        const double shownMs = clock.nsecsElapsed() / 1e6;
+        WaitUntil([&] { return !page->Document().Writing(); });
         const double doneMs = clock.nsecsElapsed() / 1e6;
         heartbeat.Beat();
-        figures.append({action, doneMs, heartbeat.LongestMs()});
+        figures.append({action, shownMs, doneMs, heartbeat.LongestMs()});
     };
     const auto select = [&](int row) {
         list->selectionModel()->clearSelection();
@@ -301,9 +304,9 @@ int RunOneSize(int words)
     const long searchPeakKiB = PeakKiB();
 
     std::printf("book: %d words, file %.1f MB, read and decode %.1f ms\n", words, fileBytes / 1048576.0, readDecodeMs);
-    std::printf("%-20s %10s %12s\n", "action", "done ms", "frozen ms");
+    std::printf("%-20s %10s %12s %12s\n", "action", "shown ms", "written ms", "frozen ms");
     for (const Figures &f : figures)
-        std::printf("%-20s %10.1f %12.1f\n", f.action, f.doneMs, f.frozenMs);
+        std::printf("%-20s %10.1f %12.1f %12.1f\n", f.action, f.shownMs, f.doneMs, f.frozenMs);
     std::printf("open / read+decode: %.2f\n", figures[0].doneMs / readDecodeMs);
     const auto added = [&](long kib) { return (kib - baseKiB) * 1024.0 / fileBytes; };
     std::printf("memory added, as a multiple of the file's size: open %.2f, after the actions %.2f, "
