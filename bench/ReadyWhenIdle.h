@@ -9,17 +9,32 @@
 #include <cstdio>
 #include <cstdlib>
 
-/// The process's resident memory in KiB (Linux; 0 elsewhere).
-inline long ResidentKiB()
+/// A memory figure of the process in KiB (Linux; 0 elsewhere): "VmRSS" resident now, "VmHWM"
+/// the highest since the start or the last ResetPeakKiB.
+inline long StatusKiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+inline long ResidentKiB()
+{
+    return StatusKiB("VmRSS");
+}
+inline long PeakKiB()
+{
+    return StatusKiB("VmHWM");
+}
+inline void ResetPeakKiB()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 /// Runs then once the window is exposed and the event queue has run empty.

@@ -3,16 +3,19 @@
 // through the page's dialogs, the list sorted by a click on a column, a change undone, and
 // every word found by the search dialog. A heartbeat on the window's thread measures, for each
 // action, the longest stretch in which the window did not answer, and the time until the window
-// shows the action's result and until its write (in the background) has ended. Memory is read with the book open and
-// after the actions, and set against the file's size. The open is also set against reading and decoding the file.
+// shows the action's result and until its write (in the background) has ended. Memory is read
+// with the book open, after the actions and at the search's peak, and set against the file's
+// size. The open is also set against reading and decoding the file.
 //
 // bigbook_bench            runs 100 000 and then 1 000 000 words, each in a process of its own
 // bigbook_bench WORDS      one size, in this process
 #include "ReadyWhenIdle.h"
+#include "RealisticBook.h"
 #include "app/AppPaths.h"
 #include "dialogs/MessageSeam.h"
 #include "mainwindow/TMainFrm.h"
 #include "support/BookListClicks.h"
+#include "support/EventLoopProbe.h"
 #include "support/TempHome.h"
 #include "support/WidgetLookup.h"
 #include "wordbook/WordBookFile.h"
@@ -38,66 +41,6 @@
 #include <functional>
 
 namespace {
-
-/// A book of realistic words: foreign words and phrases, IPA, katakana, Japanese, some notes.
-WordBook MakeBook(int words)
-{
-    const QStringList foreign{"government", "to look forward to the weekend", "nevertheless", "bread",
-                              "I would like a coffee"};
-    const QStringList phonetic{"ˈɡʌvərnmənt", "tə lʊk ˈfɔːrwərd tə ðə ˈwiːkɛnd", "ˌnɛvərðəˈlɛs", "brɛd",
-                               "aɪ wʊd laɪk ə ˈkɔːfi"};
-    const QStringList kana{"ガヴァンメント", "トゥ ルック フォーワード トゥ ザ ウィークエンド", "ネヴァザレス",
-                           "ブレッド", "アイ ウッド ライク ア コーフィ"};
-    const QStringList japanese{"政府", "週末を楽しみにする", "それにもかかわらず", "パン", "コーヒーをください"};
-    WordBook book;
-    book.Title = QStringLiteral("大きな単語帳");
-    book.Group = QStringLiteral("01語彙");
-    book.TypeName = QStringLiteral("単語理解");
-    for (int i = 0; i < words; ++i) {
-        const int k = i % 5;
-        // Shuffled numbers, so that a sort moves nearly every word.
-        const int number = int((qint64(i) * 7919) % words);
-        book.Entries.append({foreign[k] + QString::number(number),
-                             phonetic[k],
-                             kana[k],
-                             japanese[k],
-                             i % 3 ? QString() : QStringLiteral("例文 \"quoted\"#$0D二行目"),
-                             {}});
-    }
-    return book;
-}
-
-/// The longest time between two turns of the window's event loop while an action runs.
-class Heartbeat : public QObject
-{
-public:
-    Heartbeat()
-    {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        connect(&timer_, &QTimer::timeout, this, [this] { Beat(); });
-        clock_.start();
-        timer_.start();
-    }
-    void Reset()
-    {
-        last_ = clock_.nsecsElapsed();
-        longest_ = 0;
-    }
-    void Beat()
-    {
-        const qint64 now = clock_.nsecsElapsed();
-        longest_ = qMax(longest_, now - last_);
-        last_ = now;
-    }
-    double LongestMs() const { return longest_ / 1e6; }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = 0;
-    qint64 longest_ = 0;
-};
 
 /// Turns the event loop until done() says so.
 void WaitUntil(const std::function<bool()> &done)
@@ -130,25 +73,6 @@ void PressKey(QWidget *dialog, Qt::Key key)
     QApplication::sendEvent(dialog->focusWidget() ? dialog->focusWidget() : dialog, &press);
 }
 
-/// The process's highest resident memory in KiB since the last ResetPeak (Linux; 0 elsewhere).
-long PeakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-void ResetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 struct Figures {
     const char *action;
     double shownMs;  ///< until the window shows the action's result
@@ -170,7 +94,7 @@ int RunOneSize(int words)
     }
     qint64 fileBytes = 0;
     {
-        WordBook book = MakeBook(words);
+        WordBook book = MakeRealisticBook(words, true);
         book.Folder = books;
         book.FileName = QStringLiteral("big.utx");
         FileError error;
@@ -201,7 +125,7 @@ int RunOneSize(int words)
     auto *list = Find<QTableView>(&window, QStringLiteral("ListView1"));
     const long baseKiB = ResidentKiB();
 
-    Heartbeat heartbeat;
+    EventLoopProbe heartbeat;
     QList<Figures> figures;
     const auto measure = [&](const char *action, const std::function<void()> &act, const std::function<bool()> &done) {
         QCoreApplication::processEvents();
@@ -209,13 +133,11 @@ int RunOneSize(int words)
         QElapsedTimer clock;
         clock.start();
         act();
-        heartbeat.Beat();  // an action that held the loop counts to its end
         WaitUntil(done);
         const double shownMs = clock.nsecsElapsed() / 1e6;
         WaitUntil([&] { return !page->Document().Writing(); });
         const double doneMs = clock.nsecsElapsed() / 1e6;
-        heartbeat.Beat();
-        figures.append({action, shownMs, doneMs, heartbeat.LongestMs()});
+        figures.append({action, shownMs, doneMs, double(heartbeat.LongestMs())});
     };
     const auto select = [&](int row) {
         list->selectionModel()->clearSelection();
@@ -278,7 +200,7 @@ int RunOneSize(int words)
     const long afterKiB = ResidentKiB();
 
     long searchKiB = 0;
-    ResetPeak();
+    ResetPeakKiB();
     const long beforeSearchKiB = ResidentKiB();
     measure(
         "search every word",

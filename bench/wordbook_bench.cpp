@@ -4,6 +4,7 @@
 // of 1 000 books against listing the folder and reading just their first three lines. Prints medians and
 // ratios.
 #include "MedianTime.h"
+#include "RealisticBook.h"
 #include "lib/ULib.h"
 #include "wordbook/BookFolder.h"
 #include "wordbook/WordBookFile.h"
@@ -24,30 +25,6 @@
 
 namespace {
 
-/// A book of realistic words: foreign words and phrases, IPA, katakana, Japanese, some notes.
-WordBook MakeBook(int words)
-{
-    const QStringList foreign{"government", "to look forward to", "nevertheless", "bread", "I would like a coffee"};
-    const QStringList phonetic{"ˈɡʌvərnmənt", "tə lʊk ˈfɔːrwərd tə", "ˌnɛvərðəˈlɛs", "brɛd", "aɪ wʊd laɪk ə ˈkɔːfi"};
-    const QStringList kana{"ガヴァンメント", "トゥ ルック フォーワード トゥ", "ネヴァザレス", "ブレッド",
-                           "アイ ウッド ライク ア コーフィ"};
-    const QStringList japanese{"政府", "～を楽しみにする", "それにもかかわらず", "パン", "コーヒーをください"};
-    WordBook book;
-    book.Title = QStringLiteral("大きな単語帳");
-    book.Group = QStringLiteral("01語彙");
-    book.TypeName = QStringLiteral("単語理解");
-    for (int i = 0; i < words; ++i) {
-        const int k = i % 5;
-        book.Entries.append({foreign[k] + QString::number(i),
-                             phonetic[k],
-                             kana[k],
-                             japanese[k],
-                             i % 3 ? QString() : QStringLiteral("例文 \"quoted\"#$0D二行目"),
-                             {}});
-    }
-    return book;
-}
-
 void Report(const char *what, double ours, const char *against, double base)
 {
     std::printf("%-34s %8.2f ms   %-38s %8.2f ms   ratio %.2f\n", what, ours, against, base, ours / base);
@@ -64,7 +41,7 @@ int main()
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
     QTemporaryDir dir;
-    WordBook book = MakeBook(100000);
+    WordBook book = MakeRealisticBook(100000);
     book.Folder = dir.path();
     book.FileName = QStringLiteral("big.utx");
     FileError error;
@@ -144,7 +121,7 @@ int main()
     Report("sort by a column and write", sortAndWrite, "stable_sort of its keys + plain write", keysAndWrite);
 
     QDir().mkpath(dir.filePath("folder"));
-    const WordBook small = MakeBook(40);
+    const WordBook small = MakeRealisticBook(40);
     for (int i = 0; i < 1000; ++i) {
         QFile file(dir.filePath(QStringLiteral("folder/book%1.utx").arg(i)));
         file.open(QIODevice::WriteOnly);
