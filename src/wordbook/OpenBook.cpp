@@ -166,6 +166,7 @@ OpenBook::ChangeResult OpenBook::SetProperties(const QString &title, const QStri
 
 OpenBook::ChangeResult OpenBook::Undo()
 {
+    SettleBeforeLongSort(undo_);
     if (undo_.empty() || pending_)
         return {};
     Command command = std::move(undo_.back());
@@ -175,11 +176,21 @@ OpenBook::ChangeResult OpenBook::Undo()
 
 OpenBook::ChangeResult OpenBook::Redo()
 {
+    SettleBeforeLongSort(redo_);
     if (redo_.empty() || pending_)
         return {};
     Command command = std::move(redo_.back());
     redo_.pop_back();
     return Run(std::move(command), Direction::Redo);
+}
+
+void OpenBook::SettleBeforeLongSort(const std::vector<Command> &list)
+{
+    // A large sort is put back in order while the window's events go on, its command out of
+    // its list: a failed write taken back then would find the lists without it. So the
+    // writes end first.
+    if (!list.empty() && list.back().kind == ChangeKind::Sort && book_.Entries.size() >= kLongSortWords)
+        FinishWrites();
 }
 
 std::optional<OpenBook::ChangeKind> OpenBook::UndoKind() const

@@ -151,6 +151,9 @@ private:
     void TakeWriteOutcomes();
     /// Takes back the unwritten changes, newest first, each to the list it came from.
     void TakeBackUnwritten();
+    /// Before a large sort of list is undone or redone: the writes end, so that none is taken
+    /// back while the sort runs beside the window's thread.
+    void SettleBeforeLongSort(const std::vector<Command> &list);
     void ReplaceBook(WordBook book);
     void ClearHistory();
 

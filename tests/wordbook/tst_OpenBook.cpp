@@ -238,6 +238,36 @@ private slots:
         back();
     }
 
+    /// A large sort is undone beside the window's thread while the window's events go on; a
+    /// failed write of the sort itself arriving then is taken back first, not under the undo.
+    void aLargeSortUndoneWhileItsWriteFailsIsTakenBackOnce()
+    {
+        QStringList lines = {kHeader[0], kHeader[1], kHeader[2]};
+        constexpr int kWords = 20000;
+        static_assert(kWords >= OpenBook::kLongSortWords, "a sort long enough for the runner");
+        for (int i = 0; i < kWords; ++i)
+            lines << Line(QStringLiteral("w%1").arg(i, 6, 10, QLatin1Char('0')));
+        OpenBook book;
+        Open(book, lines);
+        // The runner lets the window's events go on while the work runs, as the page's does.
+        book.SetLongWorkRunner([](OpenBook::LongWork, const std::function<void()> &work) {
+            work();
+            QTest::qWait(50);
+        });
+        QSignalSpy failures(&book, &OpenBook::WriteFailed);
+        QVERIFY(QDir().rename(Folder(), Folder() + "-away"));
+        QVERIFY(book.Sort(WordField::Foreign, -1).Saving());
+        QCOMPARE(book.Book().Entries.FieldAt(0, 0), QStringLiteral("w019999"));
+        book.Undo();  // the sort's failed write is taken back before anything is undone
+        book.FinishWrites();
+        QVERIFY(QDir().rename(Folder() + "-away", Folder()));
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(book.Book().Entries.FieldAt(0, 0), QStringLiteral("w000000"));
+        QVERIFY(!book.UndoKind());
+        QVERIFY(!book.RedoKind());
+        QCOMPARE(FileBytes(), Bytes(lines));
+    }
+
     /// Quick changes of a large book follow each other while the writes run: the file ends
     /// with the last, and no earlier state is written after a later one.
     void quickChangesAreWrittenInOrder()
