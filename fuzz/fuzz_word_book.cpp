@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                header.group == book.Group.left(MaxListedHeaderLength));
     WordSearch search(0, QStringLiteral("a"));
     search.SearchFile(path);
-    for (const WordSearchHit &hit : search.TakeHits())
-        FUZZ_CHECK(hit.number >= 1 && hit.number <= header.lineCount - 3 && hit.line.contains(u'a'));
+    const WordSearchResult result = search.TakeResult();
+    for (const WordSearchHit &hit : result.hits)
+        FUZZ_CHECK(hit.number >= 1 && hit.number <= header.lineCount - 3 && result.Line(hit).contains(u'a'));
     return 0;
 }
