@@ -19,22 +19,13 @@ StatusProgress::~StatusProgress()
     delete box_;  // the status bar would keep it, hidden, for as long as the window lives
 }
 
-void StatusProgress::Begin(const QString &caption, int range)
+void StatusProgress::Begin(const QString &caption)
 {
     caption_ = caption;
-    range_ = range;
-    value_ = 0;
     if (shown_)
         Show();
     else
         delay_.start();
-}
-
-void StatusProgress::Advance(int value)
-{
-    value_ = value;
-    if (box_ && shown_)
-        Show();
 }
 
 void StatusProgress::End()
@@ -61,15 +52,14 @@ void StatusProgress::Show()
         progress_ = new QProgressBar(box_);
         progress_->setObjectName(QStringLiteral("StatusProgressBar"));
         progress_->setTextVisible(false);
+        progress_->setRange(0, 0);
         progress_->setFixedWidth(100);
         row->addWidget(captionLabel_);
         row->addWidget(progress_);
         bar_->addPermanentWidget(box_);
     }
     if (box_) {
-        captionLabel_->setText(range_ > 0 ? caption_ + QStringLiteral(" %1%").arg(value_ * 100 / range_) : caption_);
-        progress_->setRange(0, range_);
-        progress_->setValue(value_);
+        captionLabel_->setText(caption_);
         box_->show();
     }
     if (!shown_)

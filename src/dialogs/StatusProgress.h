@@ -21,10 +21,8 @@ public:
     StatusProgress(QStatusBar *bar, QObject *parent);
     ~StatusProgress() override;
 
-    /// Work starts: caption names it; range 0 keeps the bar moving without a figure.
-    void Begin(const QString &caption, int range = 0);
-    /// How far the work is (0..range).
-    void Advance(int value);
+    /// Work starts: caption names it; the bar moves without a figure.
+    void Begin(const QString &caption);
     void End();
     /// Whether the bar and the busy cursor show.
     bool Shown() const { return shown_; }
@@ -40,7 +38,5 @@ private:
     QLabel *captionLabel_ = nullptr;
     QProgressBar *progress_ = nullptr;
     QString caption_;
-    int range_ = 0;
-    int value_ = 0;
     bool shown_ = false;
 };

@@ -48,14 +48,6 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const std::fun
     return FileError::CannotWrite(file);
 }
 
-bool SaveBytesAtomically(const QString &path, const QByteArray &bytes, QString *error)
-{
-    const std::optional<FileError> failure = WriteFileAtomically(path, bytes);
-    if (failure && error)
-        *error = failure->systemText;
-    return !failure;
-}
-
 QString ReadTextFileCapped(QIODevice &file, qint64 maxBytes)
 {
     const QByteArray bytes = file.read(maxBytes);

@@ -48,10 +48,6 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArr
 /// file and returns false when a piece could not be written.
 std::optional<FileError> WriteFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
 
-/// WriteFileAtomically for the word-book writer: on failure returns false with the system's
-/// words for the reason in error.
-bool SaveBytesAtomically(const QString &path, const QByteArray &bytes, QString *error);
-
 /// Splits text into lines at CR LF, a lone CR or a lone LF; a break at the very end
 /// does not produce an empty last line.
 QStringList SplitLines(QStringView text);

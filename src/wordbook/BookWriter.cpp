@@ -34,12 +34,6 @@ void BookWriter::WaitUntilIdle()
     idle_.wait(lock, [this] { return !running_ && !waiting_; });
 }
 
-bool BookWriter::Busy() const
-{
-    std::lock_guard lock(mutex_);
-    return running_ || waiting_;
-}
-
 std::vector<BookWriter::Outcome> BookWriter::TakeOutcomes()
 {
     std::lock_guard lock(mutex_);

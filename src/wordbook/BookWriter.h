@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -50,8 +49,6 @@ public:
     void Enqueue(Job job);
     /// Blocks until every write given has ended.
     void WaitUntilIdle();
-    /// Whether a write runs or waits.
-    bool Busy() const;
     /// The outcomes not yet taken, in the order of their writes.
     std::vector<Outcome> TakeOutcomes();
 
@@ -59,7 +56,7 @@ private:
     void Run();
 
     std::function<void()> outcomeReady_;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::optional<Job> waiting_;

@@ -90,9 +90,8 @@ private slots:
             rlimit limit{4096, 4096};
             setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, SIG_IGN);
-            QString error;
-            const bool saved = ULib::SaveBytesAtomically(path, QByteArray(size, 'x'), &error);
-            _exit(!saved && !error.isEmpty() ? 0 : 1);
+            const std::optional<FileError> failure = ULib::WriteFileAtomically(path, QByteArray(size, 'x'));
+            _exit(failure && !failure->systemText.isEmpty() ? 0 : 1);
         }
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
