@@ -2,6 +2,8 @@
 
 #include "wordbook/WordBookFile.h"
 
+#include "lib/CommaFields.h"
+
 WordEntries::WordEntries(std::initializer_list<WordEntry> entries)
 {
     for (const WordEntry &entry : entries)
@@ -163,6 +165,31 @@ QString WordEntries::FieldAt(qsizetype index, int field) const
     const QString *fields[6] = {&entry.Foreign,  &entry.Phonetic, &entry.Kana,
                                 &entry.Japanese, &entry.Notes,    &entry.Reserve};
     return field >= 0 && field < 6 ? *fields[field] : QString();
+}
+
+std::optional<QStringView> WordEntries::FieldViewAt(qsizetype index, int field) const
+{
+    const Item &item = d_->items[std::size_t(index)];
+    if (item.owned >= 0) {
+        const WordEntry &entry = d_->owned[std::size_t(item.owned)];
+        const QString *fields[6] = {&entry.Foreign,  &entry.Phonetic, &entry.Kana,
+                                    &entry.Japanese, &entry.Notes,    &entry.Reserve};
+        return field >= 0 && field < 6 ? QStringView(*fields[field]) : QStringView();
+    }
+    std::optional<QStringView> view;
+    int at = 0;
+    ULib::ForEachCommaField(QStringView(text_).mid(item.start, item.length),
+                            [&](QStringView value, bool, bool doubled) {
+                                if (at++ != field)
+                                    return true;
+                                if (!doubled && !value.contains(u"#$22"))
+                                    view = value;
+                                return false;
+                            });
+    // A line with fewer fields gives an empty one, as FieldAt does.
+    if (at <= field)
+        view = QStringView();
+    return view;
 }
 
 WordEntries WordEntries::Reordered(const std::vector<qsizetype> &order) const

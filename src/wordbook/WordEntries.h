@@ -83,6 +83,9 @@ public:
     void move(qsizetype from, qsizetype to);
     /// One field (0 Foreign … 5 Reserve) of a word, parsing only that field of a line.
     QString FieldAt(qsizetype index, int field) const;
+    /// The same field where the book holds it, without a copy, when it reads there as FieldAt
+    /// gives it (no doubled or escaped quote); none otherwise. Valid while these words are.
+    std::optional<QStringView> FieldViewAt(qsizetype index, int field) const;
     /// A word as the book holds it: its line of the file's text (copied again as it is when
     /// written) or its fields. Taken out or copied so that it can be put back exactly.
     struct Held {

@@ -2,16 +2,13 @@
 
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordEntries.h"
+#include "wordbook/WordSortOrder.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
 #include <vector>
-
-/// What a column of the word list shows. Columns 0 and 4 exchange Foreign and Japanese with
-/// the word order; column 1 is the row number; column 6 (Reserve) is never drawn.
-enum class WordField { Foreign, Number, Phonetic, Kana, Japanese, Notes, Reserve };
 
 inline constexpr int WordListColumnCount = 7;
 
@@ -28,15 +25,8 @@ QString PhoneticCaption(QuestionType type);
 /// 80–500; 1: 40–80; 5: 40–800). A width outside them is the column's default.
 int BoundColumnWidth(int column, int width);
 
-/// Sorts the entries by a field (not Number) in direction +1 (ascending) or -1 (descending):
-/// texts compared code unit by code unit, Foreign after lowercasing both; equal keys keep their
-/// order.
+/// Sorts the entries into the order SortOrder gives.
 void SortEntries(WordEntries &entries, WordField field, int direction);
-/// The order SortEntries puts the words in: element k is the position the k-th word comes from.
-std::vector<qsizetype> SortOrder(const WordEntries &entries, WordField field, int direction);
-
-/// The order that takes a sort back: element k is where the word of row k went.
-std::vector<qsizetype> InverseOrder(const std::vector<qsizetype> &order);
 
 /// Moves word number from (1-based) so that it stands directly above the word that had number
 /// before: a copy is inserted there and the original removed. Returns the moved word's new

@@ -1,6 +1,12 @@
+#include "wordbook/WordBookFile.h"
 #include "wordbook/WordList.h"
 
+#include <QBuffer>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -18,6 +24,47 @@ QStringList Foreign(const WordEntries &entries)
     for (const WordEntry &entry : entries.ToList())
         words << entry.Foreign;
     return words;
+}
+
+/// Words that share long beginnings, made of the given pieces, most of them read from a book's
+/// file text (as an opened book holds them) and every tenth one changed afterwards (held whole).
+WordEntries WordsSharingBeginnings(int count, const QStringList &pieces)
+{
+    QRandomGenerator random(count);
+    const QStringList beginnings{"", "a", "to look forward to the weekend and beyond ", "govern"};
+    const auto word = [&] {
+        QString text = beginnings[random.bounded(beginnings.size())];
+        for (int n = random.bounded(7); n > 0; --n)
+            text += pieces[random.bounded(pieces.size())];
+        return text;
+    };
+    WordBook book;
+    book.Title = QStringLiteral("t");
+    for (int i = 0; i < count; ++i)
+        book.Entries.append({word(), {}, {}, word(), {}, {}});
+    QByteArray bytes = WordBookBytes(book);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    WordBook read;
+    ReadWordBook(file, read);
+    for (int i = 0; i < count; i += 10)
+        read.Entries.replace(i, {word(), {}, {}, word(), {}, {}});
+    return read.Entries;
+}
+
+/// The order as plainly stated: keys compared as texts, Foreign lowercased, equal keys in
+/// their order.
+std::vector<qsizetype> PlainSortOrder(const WordEntries &entries, int field, int direction)
+{
+    QStringList keys;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        keys << (field == 0 ? entries.FieldAt(i, field).toLower() : entries.FieldAt(i, field));
+    std::vector<qsizetype> order(std::size_t(entries.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return QString::compare(keys[a], keys[b], Qt::CaseSensitive) * direction < 0;
+    });
+    return order;
 }
 
 }  // namespace
@@ -54,6 +101,34 @@ private slots:
             kana.append({k, {}, k, {}, {}, {}});
         SortEntries(kana, WordField::Kana, 1);
         QCOMPARE(Foreign(kana), (QStringList{"ア", "カ", "ｱ"}));
+    }
+
+    void sortingPutsTextsInOrder_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QStringList>("pieces");
+        const QStringList latin{"a", "b", "A",  "Z",    "e", "é",  "É",
+                                "ß", " ", "\"", "#$22", "#", "12", QString(QChar(0))};
+        const QStringList everyScript =
+            latin + QStringList{"İ", "あ", "ア", "ｱ", "語", QString::fromUtf8("\xF0\x9F\x98\x80"), "Σ"};
+        // Many words are sorted side by side in parts; texts within Latin-1 are packed more
+        // densely than others.
+        QTest::addRow("a few Latin words") << 300 << latin;
+        QTest::addRow("a few words of every script") << 300 << everyScript;
+        QTest::addRow("many Latin words") << 60000 << latin;
+        QTest::addRow("many words of every script") << 60000 << everyScript;
+    }
+    void sortingPutsTextsInOrder()
+    {
+        QFETCH(int, words);
+        QFETCH(QStringList, pieces);
+        const WordEntries entries = WordsSharingBeginnings(words, pieces);
+        for (const auto &[field, index] : {std::pair{WordField::Foreign, 0}, std::pair{WordField::Japanese, 3}}) {
+            for (const int direction : {1, -1}) {
+                QVERIFY2(SortOrder(entries, field, direction) == PlainSortOrder(entries, index, direction),
+                         qPrintable(QStringLiteral("field %1, direction %2").arg(index).arg(direction)));
+            }
+        }
     }
 
     void moving_data()
