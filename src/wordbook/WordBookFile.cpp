@@ -1,6 +1,7 @@
 #include "wordbook/WordBookFile.h"
 
 #include "lib/CommaFields.h"
+#include "lib/LargeBuffers.h"
 #include "lib/ULib.h"
 #include "wordbook/TextScan.h"
 
@@ -181,6 +182,7 @@ QString ReadWordBookText(QIODevice &device)
     device.skip(skip);
     const qint64 units = (device.size() - device.pos()) / 2;
     QString text(qsizetype(units), Qt::Uninitialized);
+    ULib::PreferHugePages(text.data(), text.size() * 2);
     const qint64 read = device.read(reinterpret_cast<char *>(text.data()), units * 2);
     text.truncate(qsizetype(qMax<qint64>(0, read) / 2));
     return text;

@@ -3,6 +3,7 @@
 #include "wordbook/WordBookFile.h"
 
 #include "lib/CommaFields.h"
+#include "lib/LargeBuffers.h"
 
 WordEntries::WordEntries(std::initializer_list<WordEntry> entries)
 {
@@ -21,6 +22,12 @@ WordEntries WordEntries::FromText(QString text)
     WordEntries entries;
     entries.text_ = std::move(text);
     return entries;
+}
+
+void WordEntries::Reserve(qsizetype words)
+{
+    d_->items.reserve(std::size_t(words));
+    ULib::PreferHugePages(d_->items.data(), words * qsizetype(sizeof(Item)));
 }
 
 WordEntries::Item WordEntries::Own(WordEntry entry)
@@ -199,6 +206,7 @@ WordEntries WordEntries::Reordered(const std::vector<qsizetype> &order) const
     copy.d_->owned = d_->owned;
     copy.d_->kept = d_->kept;
     copy.d_->items.reserve(order.size());
+    ULib::PreferHugePages(copy.d_->items.data(), qsizetype(order.size() * sizeof(Item)));
     for (qsizetype from : order)
         copy.d_->items.push_back(d_->items[std::size_t(from)]);
     return copy;
@@ -208,6 +216,7 @@ void WordEntries::Reorder(const std::vector<qsizetype> &order)
 {
     std::vector<Item> reordered;
     reordered.reserve(order.size());
+    ULib::PreferHugePages(reordered.data(), qsizetype(order.size() * sizeof(Item)));
     for (qsizetype from : order)
         reordered.push_back(d_->items[std::size_t(from)]);
     d_->items = std::move(reordered);

@@ -65,7 +65,7 @@ public:
     /// How many lines that are no word are kept.
     qsizetype KeptLineCount() const { return qsizetype(d_->kept.size()); }
     /// Room for this many words.
-    void Reserve(qsizetype words) { d_->items.reserve(std::size_t(words)); }
+    void Reserve(qsizetype words);
 
     qsizetype size() const { return qsizetype(d_->items.size()); }
     bool isEmpty() const { return d_->items.empty(); }

@@ -1,5 +1,6 @@
 #include "wordbook/WordSearch.h"
 
+#include "lib/LargeBuffers.h"
 #include "wordbook/BookFolder.h"
 #include "wordbook/TextScan.h"
 #include "wordbook/WordBookFile.h"
@@ -60,6 +61,7 @@ void WordSearch::SearchFile(const QString &path)
         return;
     }
     buffer_.resize(qsizetype((size - skip) / 2));
+    ULib::PreferHugePages(buffer_.data(), buffer_.size() * 2);
     const qint64 read = file.read(reinterpret_cast<char *>(buffer_.data()), buffer_.size() * 2);
     if (read < 0) {
         unreadable_ << FileError::CannotRead(file);

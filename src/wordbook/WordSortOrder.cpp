@@ -1,5 +1,7 @@
 #include "wordbook/WordSortOrder.h"
 
+#include "lib/LargeBuffers.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -249,7 +251,7 @@ int FieldIndex(WordField field)
 std::vector<qsizetype> SortOrder(const WordEntries &entries, WordField field, int direction)
 {
     const qsizetype n = entries.size();
-    std::vector<SortKey> keys(static_cast<std::size_t>(n));
+    std::vector<SortKey> keys = ULib::LargeVector<SortKey>(n);
     const int threads = SortThreads(n);
     const auto partBegin = [&](int part) { return n * part / threads; };
 
@@ -286,7 +288,7 @@ std::vector<qsizetype> SortOrder(const WordEntries &entries, WordField field, in
             sorter.Finish(runs[run]);
     });
 
-    std::vector<qsizetype> order(static_cast<std::size_t>(n));
+    std::vector<qsizetype> order = ULib::LargeVector<qsizetype>(n);
     for (std::size_t k = 0; k < keys.size(); ++k)
         order[k] = keys[k].word;
     return order;
@@ -294,7 +296,7 @@ std::vector<qsizetype> SortOrder(const WordEntries &entries, WordField field, in
 
 std::vector<qsizetype> InverseOrder(const std::vector<qsizetype> &order)
 {
-    std::vector<qsizetype> inverse(order.size());
+    std::vector<qsizetype> inverse = ULib::LargeVector<qsizetype>(qsizetype(order.size()));
     for (std::size_t k = 0; k < order.size(); ++k)
         inverse[std::size_t(order[k])] = qsizetype(k);
     return inverse;
