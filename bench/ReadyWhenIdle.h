@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 /// A memory figure of the process in KiB (Linux; 0 elsewhere): "VmRSS" resident now, "VmHWM"
 /// the highest since the start or the last ResetPeakKiB.
 inline long StatusKiB(const QByteArray &field)
@@ -25,6 +29,14 @@ inline long StatusKiB(const QByteArray &field)
 inline long ResidentKiB()
 {
     return StatusKiB("VmRSS");
+}
+/// Hands memory that was freed but kept by the allocator back to the system, so that a figure
+/// taken next counts only what is held.
+inline void ReleaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 inline long PeakKiB()
 {

@@ -123,6 +123,8 @@ int RunOneSize(int words)
     WaitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
     auto *page = window.findChild<WordBookPage *>();
     auto *list = Find<QTableView>(&window, QStringLiteral("ListView1"));
+    // Making the book freed much that the allocator keeps: not counted as the book's.
+    ReleaseFreedMemory();
     const long baseKiB = ResidentKiB();
 
     EventLoopProbe heartbeat;

@@ -11,6 +11,10 @@
 
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 /// Drops the user's input (keys, mouse, wheel, touch, a request to close) while work runs.
@@ -66,6 +70,10 @@ void RunBusy(StatusProgress *progress, const QString &caption, const std::functi
     });
     loop.exec();
     worker.join();
+#ifdef __GLIBC__
+    // Long work on a large book frees tens of megabytes the allocator would otherwise keep.
+    malloc_trim(0);
+#endif
     if (progress)
         progress->End();
 }
