@@ -218,6 +218,15 @@ bool ParseWordLine(QStringView line, WordEntry &entry)
     return true;
 }
 
+bool IsWordLine(QStringView text, qsizetype start, qsizetype length)
+{
+    if (IsCanonical(text, start, length))
+        return true;
+    bool canonical = false;
+    const int fields = CountFields(text.mid(start, length), &canonical);
+    return fields == 6 || fields == 7;
+}
+
 QString WordLineField(QStringView line, int field)
 {
     QString text;

@@ -43,6 +43,10 @@ QStringList SplitWordLine(QStringView line);
 /// dropped); false for any other line.
 bool ParseWordLine(QStringView line, WordEntry &entry);
 
+/// Whether the line text[start, start + length) of a book's text holds a word (6 or 7 fields),
+/// as reading the book decides. The line must not begin the text.
+bool IsWordLine(QStringView text, qsizetype start, qsizetype length);
+
 /// One field (0 Foreign … 5 Reserve) of a word line, quotes unescaped, without parsing the
 /// others; empty when the line has no such field.
 QString WordLineField(QStringView line, int field);

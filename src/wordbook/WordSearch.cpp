@@ -108,16 +108,26 @@ void WordSearch::SearchText(QString bookText, const QString &fileName)
             return from < n ? from : qsizetype(-1);
         return TextScan::FindText(data, from, n, text_);
     };
+    // A hit is numbered as the word list numbers its word: lines that are no word (a blank
+    // line) are counted out.
     qsizetype next = bodyStart;  // where the next line starts
-    qsizetype numberBefore = 0;  // lines before next
+    qsizetype wordsBefore = 0;   // words on the lines before next
+    const auto countWords = [&](qsizetype from, qsizetype to) {
+        for (qsizetype end = from; from < to; from = AfterBreak(data, end, n)) {
+            end = TextScan::FindBreak(data, from, to);
+            wordsBefore += IsWordLine(text, from, end - from);
+        }
+    };
     for (qsizetype at = nextCandidate(next); at >= 0; at = nextCandidate(next)) {
         qsizetype lineStart = at;
         while (lineStart > next && data[lineStart - 1] != u'\r' && data[lineStart - 1] != u'\n')
             --lineStart;
-        numberBefore += TextScan::CountBreaks(data, next, lineStart);
+        countWords(next, lineStart);
         const qsizetype lineEnd = TextScan::FindBreak(data, at, n);
-        LookAtLine(text, lineStart, lineEnd - lineStart, book, numberBefore + 1);
-        ++numberBefore;
+        if (IsWordLine(text, lineStart, lineEnd - lineStart)) {
+            LookAtLine(text, lineStart, lineEnd - lineStart, book, wordsBefore + 1);
+            ++wordsBefore;
+        }
         next = AfterBreak(data, lineEnd, n);
     }
     // A book with hits keeps its text for them; another's goes on to hold the next book.

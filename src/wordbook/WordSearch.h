@@ -15,7 +15,7 @@ struct SearchedBook {
 /// One word found by the search.
 struct WordSearchHit {
     qsizetype book = 0;    ///< index into the books searched
-    qsizetype number = 0;  ///< the line's position after the header (1 for the first word line)
+    qsizetype number = 0;  ///< the word's number in its book, as the word list shows it
     bool exact = false;    ///< the field equals the search text
     qsizetype start = 0;   ///< where the word line lies in its book's text
     qsizetype length = 0;

@@ -82,7 +82,8 @@ class tst_WordSearchDialog : public QObject
         // Two books of one title: the list shows them by group, "01" first.
         WriteBook(Folder("bookS") + "/trip1.utx",
                   {"旅行", "01", "単語理解", Word("go", "行く"), Word("ticket", "切符")});
-        WriteBook(Folder("bookS") + "/trip2.utx", {"旅行", "02", "単語理解", Word("bus", "バス"),
+        // A blank line in the second book: no word, and kept.
+        WriteBook(Folder("bookS") + "/trip2.utx", {"旅行", "02", "単語理解", Word("bus", "バス"), "",
                                                    Word("going", "行くこと"), Word("say #$22hi#$22", "挨拶")});
         w_ = f_->Start();
         QVERIFY(w_);
@@ -258,7 +259,8 @@ private slots:
         QVERIFY(!Find<QCheckBox>(w_, "CheckBox2")->isChecked());
         QTRY_COMPARE(Find<QToolButton>(w_, "SpeedButton13")->text(), QStringLiteral("←"));
 
-        // A hit in the second book of the title opens that book, not the first of the title.
+        // A hit in the second book of the title opens that book, not the first of the title,
+        // and its word, below a blank line.
         d = Open();
         SearchFor(d, 0, "going");
         ClickRow(Results(d), 0);

@@ -60,7 +60,7 @@ private slots:
         QTest::addRow("exact and partial") << 0 << "go" << QStringList{"動詞 *2", "動詞 1", "旅行 *1"};
         QTest::addRow("case matters") << 0 << "Go" << QStringList{};
         QTest::addRow("a quote is stored escaped") << 0 << "\"" << QStringList{};
-        QTest::addRow("the escape finds it") << 0 << "#$22" << QStringList{"動詞 4"};
+        QTest::addRow("the escape finds it") << 0 << "#$22" << QStringList{"動詞 3"};  // word 3 on line 4
         QTest::addRow("Japanese in two books") << 3 << "行く" << QStringList{"動詞 *2", "動詞 1", "旅行 *1"};
         QTest::addRow("notes field") << 4 << "旅" << QStringList{"旅行 1"};
         QTest::addRow("only the chosen field") << 3 << "go" << QStringList{};
@@ -95,14 +95,15 @@ private slots:
         QCOMPARE(Rows(search.TakeResult()), (QStringList{"B *2", "A *3", "A *1", "A 2", "B 1"}));
     }
 
-    void numbersCountEveryLineAfterTheHeader()
+    void numbersCountTheWordsAsTheListDoes()
     {
-        // Empty lines, lone CR and LF breaks and lines that are no word all take a number;
-        // lines of fewer than six fields are never hits, lines of more are.
+        // Lines that are no word (empty, fewer than six fields, more than seven) are neither
+        // hits nor counted, so that a hit's number is its word's row in the list; lone CR and
+        // LF breaks end lines too.
         WordSearch search(0, QStringLiteral("x"));
-        search.SearchText(QStringLiteral("T\rg\nW\r\n\r\n\"x\",\"\"\r\n") + Line("x", "3") + "\r" + Line("x", "4") +
-                          "\n\n" + Line("x", "6") + ",\"7\",\"8\"\r\n" + Line("x", "7"));
-        QCOMPARE(Rows(search.TakeResult()), (QStringList{"T *7", "T *6", "T *4", "T *3"}));
+        search.SearchText(QStringLiteral("T\rg\nW\r\n\r\n\"x\",\"\"\r\n") + Line("x", "1") + "\r" + Line("x", "2") +
+                          "\n\n" + Line("x", "none") + ",\"7\",\"8\"\r\n" + Line("x", "3"));
+        QCOMPARE(Rows(search.TakeResult()), (QStringList{"T *3", "T *2", "T *1"}));
     }
 
     void doubledQuotesAreComparedAsOne()
