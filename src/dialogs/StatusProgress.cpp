@@ -1,10 +1,23 @@
 #include "dialogs/StatusProgress.h"
 
 #include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+/// The progresses shown now, the latest last: when one ends, the status bar shows the caption
+/// of work still running on it.
+std::vector<StatusProgress *> &ShownProgresses()
+{
+    static std::vector<StatusProgress *> shown;
+    return shown;
+}
+
+}  // namespace
 
 StatusProgress::StatusProgress(QStatusBar *bar, QObject *parent) : QObject(parent), bar_(bar)
 {
@@ -16,7 +29,7 @@ StatusProgress::StatusProgress(QStatusBar *bar, QObject *parent) : QObject(paren
 StatusProgress::~StatusProgress()
 {
     End();
-    delete box_;  // the status bar would keep it, hidden, for as long as the window lives
+    delete progress_;  // the status bar would keep it, hidden, for as long as the window lives
 }
 
 void StatusProgress::Begin(const QString &caption)
@@ -34,35 +47,38 @@ void StatusProgress::End()
     if (!shown_)
         return;
     shown_ = false;
-    if (box_)
-        box_->hide();
+    std::vector<StatusProgress *> &shown = ShownProgresses();
+    shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
+    if (progress_)
+        progress_->hide();
+    if (bar_ && bar_->currentMessage() == caption_) {
+        const auto other =
+            std::find_if(shown.rbegin(), shown.rend(), [this](const StatusProgress *p) { return p->bar_ == bar_; });
+        if (other != shown.rend())
+            bar_->showMessage((*other)->caption_);
+        else
+            bar_->clearMessage();
+    }
     QGuiApplication::restoreOverrideCursor();
 }
 
 void StatusProgress::Show()
 {
-    if (!box_ && bar_) {
-        // The caption beside the bar: a moving bar without a figure draws no text.
-        box_ = new QWidget(bar_);
-        box_->setObjectName(QStringLiteral("StatusProgress"));
-        auto *row = new QHBoxLayout(box_);
-        row->setContentsMargins(0, 0, 0, 0);
-        captionLabel_ = new QLabel(box_);
-        captionLabel_->setObjectName(QStringLiteral("StatusProgressCaption"));
-        progress_ = new QProgressBar(box_);
-        progress_->setObjectName(QStringLiteral("StatusProgressBar"));
+    if (!progress_ && bar_) {
+        progress_ = new QProgressBar(bar_);
+        progress_->setObjectName(QStringLiteral("StatusProgress"));
         progress_->setTextVisible(false);
         progress_->setRange(0, 0);
         progress_->setFixedWidth(100);
-        row->addWidget(captionLabel_);
-        row->addWidget(progress_);
-        bar_->addPermanentWidget(box_);
+        bar_->addPermanentWidget(progress_);
     }
-    if (box_) {
-        captionLabel_->setText(caption_);
-        box_->show();
-    }
-    if (!shown_)
+    if (progress_)
+        progress_->show();
+    if (bar_)
+        bar_->showMessage(caption_);
+    if (!shown_) {
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        ShownProgresses().push_back(this);
+    }
     shown_ = true;
 }

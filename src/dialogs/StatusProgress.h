@@ -5,14 +5,14 @@
 #include <QString>
 #include <QTimer>
 
-class QLabel;
 class QProgressBar;
 class QStatusBar;
 
-/// The sign of long work in the main window: a progress bar with a caption at the right of the
-/// status bar and the busy cursor, shown only once the work has lasted longer than 300 ms, so
-/// that quick work shows nothing. Begin and End pair up; the bar is made at its first show.
-/// Without a status bar only the cursor tells.
+/// The sign of long work in the main window: its caption as the status bar's message (the
+/// window gives the message the room of its panels), a progress bar at the bar's right and the
+/// busy cursor, shown only once the work has lasted longer than 300 ms, so that quick work
+/// shows nothing. Begin and End pair up; the progress bar is made at its first show. Without a
+/// status bar only the cursor tells.
 class StatusProgress : public QObject
 {
     Q_OBJECT
@@ -34,9 +34,7 @@ private:
 
     QStatusBar *bar_;
     QTimer delay_;
-    QPointer<QWidget> box_;  ///< the caption and the bar; the status bar owns it
-    QLabel *captionLabel_ = nullptr;
-    QProgressBar *progress_ = nullptr;
+    QPointer<QProgressBar> progress_;  ///< the status bar owns it
     QString caption_;
     bool shown_ = false;
 };

@@ -83,6 +83,12 @@ TMainFrm::TMainFrm(const AppPaths &paths, QWidget *parent) : QMainWindow(parent)
         StatusPanels[i]->setFixedHeight(20);
         statusBar()->addWidget(StatusPanels[i], i);
     }
+    // A message (the caption of long work) takes the panels' room. They are hidden explicitly:
+    // the bar's own hiding lets its next layout show them again under the message.
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
+        for (QLabel *panel : StatusPanels)
+            panel->setVisible(message.isEmpty());
+    });
     upperArea_ = BuildUpperArea();
     BuildPages();
 

@@ -37,12 +37,33 @@ private slots:
         progress.Begin(QStringLiteral("単語帳を保存しています…"));
         QTRY_VERIFY(progress.Shown());
         QVERIFY(Box(window)->isVisible());
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("StatusProgressCaption"))->text(),
-                 QStringLiteral("単語帳を保存しています…"));
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("単語帳を保存しています…"));
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         progress.End();
         QVERIFY(!Box(window)->isVisible());
+        QCOMPARE(window.statusBar()->currentMessage(), QString());
         QVERIFY(!Busy());
+    }
+
+    void workThatOutlastsAnotherGetsTheCaptionBack()
+    {
+        // A save goes on while a sort shows; whichever ends first, the other's caption stays.
+        QMainWindow window;
+        window.show();
+        StatusProgress saving(window.statusBar(), nullptr), sorting(window.statusBar(), nullptr);
+        for (const bool sortEndsFirst : {true, false}) {
+            saving.Begin(QStringLiteral("保存"));
+            QTRY_VERIFY(saving.Shown());
+            sorting.Begin(QStringLiteral("並べ替え"));
+            QTRY_VERIFY(sorting.Shown());
+            QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("並べ替え"));
+            (sortEndsFirst ? sorting : saving).End();
+            QCOMPARE(window.statusBar()->currentMessage(),
+                     sortEndsFirst ? QStringLiteral("保存") : QStringLiteral("並べ替え"));
+            (sortEndsFirst ? saving : sorting).End();
+            QCOMPARE(window.statusBar()->currentMessage(), QString());
+            QVERIFY(!Busy());
+        }
     }
 
     void theLoopTurnsAndInputIsDroppedWhileTheWorkRuns()

@@ -1,4 +1,5 @@
 #include "dialogs/InstalledFonts.h"
+#include "dialogs/StatusProgress.h"
 #include "mainwindow/CategoryPanel.h"
 #include "mainwindow/FlagPictures.h"
 #include "mainwindow/FolderStatusLabel.h"
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -385,6 +387,25 @@ private slots:
         // At the narrowest window the total still shows.
         w->resize(740, 730);
         QTRY_VERIFY(static_cast<FolderStatusLabel *>(panel)->ShownText().endsWith(panel->text().section(u'…', -1)));
+    }
+
+    void longWorkCaptionTakesThePanelsRoom()
+    {
+        TMainFrm *w = f_->Start();
+        QVERIFY(w);
+        auto *folder = Find<QLabel>(w, "StatusPanel1");
+        auto *size = Find<QLabel>(w, "StatusPanel0");
+        StatusProgress progress(w->statusBar(), nullptr);
+        progress.Begin(QStringLiteral("単語を並べ替えています…"));
+        QTRY_VERIFY(progress.Shown());
+        // The panels stay hidden under the caption, also when the bar lays itself out again
+        // (the size panel's text changes as the window is resized).
+        w->resize(900, 760);
+        QTest::qWait(100);
+        QVERIFY(!folder->isVisible() && !size->isVisible());
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("単語を並べ替えています…"));
+        progress.End();
+        QVERIFY(folder->isVisible() && size->isVisible());
     }
 
     void folderPanelShortensThePathBeforeTheTotal_data()
