@@ -18,14 +18,6 @@ qsizetype FindBreakPlain(const char16_t *data, qsizetype from, qsizetype n)
     return from;
 }
 
-qsizetype CountBreaksPlain(const char16_t *data, qsizetype from, qsizetype to)
-{
-    qsizetype count = 0;
-    for (qsizetype i = from; i < to; ++i)
-        count += data[i] == u'\n' || (data[i] == u'\r' && !(i + 1 < to && data[i + 1] == u'\n'));
-    return count;
-}
-
 bool SameTail(const char16_t *at, QStringView needle)
 {
     // The first and the last unit are known to match.
@@ -70,22 +62,6 @@ qsizetype FindBreak(const char16_t *data, qsizetype from, qsizetype n)
     }
 #endif
     return FindBreakPlain(data, from, n);
-}
-
-qsizetype CountBreaks(const char16_t *data, qsizetype from, qsizetype to)
-{
-    qsizetype count = 0;
-#if defined(__SSE2__)
-    // A CR counts unless an LF follows it; each block also reads the unit after it.
-    const __m128i cr = _mm_set1_epi16(u'\r'), lf = _mm_set1_epi16(u'\n');
-    for (; from + 9 <= to; from += 8) {
-        const __m128i units = Load(data + from);
-        const unsigned lfs = Matches(units, lf);
-        const unsigned loneCrs = Matches(units, cr) & ~Matches(Load(data + from + 1), lf);
-        count += std::popcount(lfs | loneCrs) >> 1;
-    }
-#endif
-    return count + CountBreaksPlain(data, from, to);
 }
 
 qsizetype FindText(const char16_t *data, qsizetype from, qsizetype n, QStringView needle)

@@ -120,6 +120,26 @@ bool IsCanonical(QStringView text, qsizetype start, qsizetype length)
     return counts.quotes == 10 && counts.separators == 5 && !counts.squeezed;
 }
 
+/// What a line of a book's body is to the reader.
+enum class WordLineForm {
+    NoWord,   ///< not 6 or 7 fields: kept as it stands
+    Word,     ///< a word, written otherwise than the writer writes it
+    Written,  ///< a word written exactly as the writer writes it
+};
+
+/// The form of the line text[start, start + length), which does not begin the text: the quick
+/// test first, as nearly every line of a book passes it, then the exact count.
+WordLineForm FormOfLine(QStringView text, qsizetype start, qsizetype length)
+{
+    if (IsCanonical(text, start, length))
+        return WordLineForm::Written;
+    bool canonical = false;
+    const int fields = CountFields(text.mid(start, length), &canonical);
+    if (fields != 6 && fields != 7)
+        return WordLineForm::NoWord;
+    return canonical ? WordLineForm::Written : WordLineForm::Word;
+}
+
 /// Splits text into lines (at CR LF, a lone CR or a lone LF; a break at the very end makes no
 /// empty last line), finding the breaks a block at a time.
 template <typename Sink> void ScanLines(QStringView text, Sink &&sink)
@@ -220,11 +240,7 @@ bool ParseWordLine(QStringView line, WordEntry &entry)
 
 bool IsWordLine(QStringView text, qsizetype start, qsizetype length)
 {
-    if (IsCanonical(text, start, length))
-        return true;
-    bool canonical = false;
-    const int fields = CountFields(text.mid(start, length), &canonical);
-    return fields == 6 || fields == 7;
+    return FormOfLine(text, start, length) != WordLineForm::NoWord;
 }
 
 QString WordLineField(QStringView line, int field)
@@ -280,19 +296,13 @@ WordBookReadResult ReadWordBook(QIODevice &device, WordBook &book)
             read.Group = line.toString();
         } else if (lineNumber == 3) {
             read.TypeName = CurrentTypeName(line.toString());
-        } else if (IsCanonical(text, start, length)) {
-            entries.AppendLine({start, length, true});
+        } else if (const WordLineForm form = FormOfLine(text, start, length); form != WordLineForm::NoWord) {
+            entries.AppendLine({start, length, form == WordLineForm::Written});
         } else {
-            bool canonical = false;
-            const int fields = CountFields(line, &canonical);
-            if (fields == 6 || fields == 7) {
-                entries.AppendLine({start, length, canonical});
-            } else {
-                // Not a word (hand-edited, or from another program): kept as it stands.
-                entries.KeepLine(start, length);
-                if (!ULib::TrimBlanks(line.toString()).isEmpty())
-                    ++unreadLines;
-            }
+            // Not a word (hand-edited, or from another program): kept as it stands.
+            entries.KeepLine(start, length);
+            if (!ULib::TrimBlanks(line.toString()).isEmpty())
+                ++unreadLines;
         }
     });
     read.Folder = book.Folder;

@@ -5,6 +5,18 @@
 #include "lib/CommaFields.h"
 #include "lib/LargeBuffers.h"
 
+namespace {
+
+/// One of the six fields of a word the list holds as an entry, or null for another number.
+const QString *OwnedField(const WordEntry &entry, int field)
+{
+    const QString *fields[6] = {&entry.Foreign,  &entry.Phonetic, &entry.Kana,
+                                &entry.Japanese, &entry.Notes,    &entry.Reserve};
+    return field >= 0 && field < 6 ? fields[field] : nullptr;
+}
+
+}  // namespace
+
 WordEntries::WordEntries(std::initializer_list<WordEntry> entries)
 {
     for (const WordEntry &entry : entries)
@@ -168,20 +180,16 @@ QString WordEntries::FieldAt(qsizetype index, int field) const
     const Item &item = d_->items[std::size_t(index)];
     if (item.owned < 0)
         return WordLineField(QStringView(text_).mid(item.start, item.length), field);
-    const WordEntry &entry = d_->owned[std::size_t(item.owned)];
-    const QString *fields[6] = {&entry.Foreign,  &entry.Phonetic, &entry.Kana,
-                                &entry.Japanese, &entry.Notes,    &entry.Reserve};
-    return field >= 0 && field < 6 ? *fields[field] : QString();
+    const QString *value = OwnedField(d_->owned[std::size_t(item.owned)], field);
+    return value ? *value : QString();
 }
 
 std::optional<QStringView> WordEntries::FieldViewAt(qsizetype index, int field) const
 {
     const Item &item = d_->items[std::size_t(index)];
     if (item.owned >= 0) {
-        const WordEntry &entry = d_->owned[std::size_t(item.owned)];
-        const QString *fields[6] = {&entry.Foreign,  &entry.Phonetic, &entry.Kana,
-                                    &entry.Japanese, &entry.Notes,    &entry.Reserve};
-        return field >= 0 && field < 6 ? QStringView(*fields[field]) : QStringView();
+        const QString *value = OwnedField(d_->owned[std::size_t(item.owned)], field);
+        return value ? QStringView(*value) : QStringView();
     }
     std::optional<QStringView> view;
     int at = 0;

@@ -155,9 +155,6 @@ private slots:
             QCOMPARE(TextScan::FindBreak(data, from, text.size()),
                      std::min(text.indexOf(u'\r', from) < 0 ? text.size() : text.indexOf(u'\r', from),
                               text.indexOf(u'\n', from) < 0 ? text.size() : text.indexOf(u'\n', from)));
-            // Whole text: every CR LF pair inside it.
-            const QString joined = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            QCOMPARE(TextScan::CountBreaks(data, 0, text.size()), joined.count(u'\r') + joined.count(u'\n'));
         }
     }
 };
