@@ -10,6 +10,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -77,7 +78,9 @@ void WordSearch::SearchFile(const QString &path)
 
 void WordSearch::SearchText(QString bookText, const QString &fileName)
 {
-    if (text_.isEmpty())
+    // The hits' places are 32 bits; a file longer than a book may be is told before this.
+    static_assert(MaxWordBookBytes / 2 <= std::numeric_limits<qint32>::max());
+    if (text_.isEmpty() || bookText.size() > MaxWordBookBytes / 2)
         return;
     const QStringView text(bookText);
     const char16_t *data = text.utf16();
@@ -154,7 +157,7 @@ void WordSearch::LookAtLine(QStringView text, qsizetype start, qsizetype length,
         found = exact || field->text.contains(text_);
     }
     if (found)
-        (exact ? exact_ : partial_).append({book, number, exact, start, length});
+        (exact ? exact_ : partial_).append({qint32(book), qint32(number), exact, qint32(start), qint32(length)});
 }
 
 WordSearchResult WordSearch::TakeResult()

@@ -12,13 +12,15 @@ struct SearchedBook {
     QString fileName;
 };
 
-/// One word found by the search.
+/// One word found by the search. A book is at most MaxWordBookBytes long, so places and
+/// numbers in it fit 32 bits: a search that finds every word of a large book keeps 20 bytes
+/// per word beside the book's text.
 struct WordSearchHit {
-    qsizetype book = 0;    ///< index into the books searched
-    qsizetype number = 0;  ///< the word's number in its book, as the word list shows it
-    bool exact = false;    ///< the field equals the search text
-    qsizetype start = 0;   ///< where the word line lies in its book's text
-    qsizetype length = 0;
+    qint32 book = 0;     ///< index into the books searched
+    qint32 number = 0;   ///< the word's number in its book, as the word list shows it
+    bool exact = false;  ///< the field equals the search text
+    qint32 start = 0;    ///< where the word line lies in its book's text
+    qint32 length = 0;
 };
 
 /// What a search found: the books it looked at, the texts of those with hits (a hit's line is
@@ -50,8 +52,8 @@ public:
     void SearchFolder(const QString &folder);
     /// One book file; a file that cannot be read is noted in Unreadable().
     void SearchFile(const QString &path);
-    /// One book's decoded text (from the file fileName); a text of fewer than three lines is
-    /// no book.
+    /// One book's decoded text (from the file fileName), at most MaxWordBookBytes / 2 units;
+    /// a text of fewer than three lines is no book, a longer one is not searched.
     void SearchText(QString text, const QString &fileName = {});
 
     /// The books searched, in order.
