@@ -181,7 +181,11 @@ int RunOneSize(int words)
         "move",
         [&] {
             WithDialog("TMoveFrm", [](QWidget *dialog) {
-                Find<QComboBox>(dialog, QStringLiteral("ComboBox1"))->setCurrentIndex(0);
+                // The list of a million targets is opened as the user opens it.
+                auto *targets = Find<QComboBox>(dialog, QStringLiteral("ComboBox1"));
+                targets->showPopup();
+                targets->hidePopup();
+                targets->setCurrentIndex(0);
                 Find<QPushButton>(dialog, QStringLiteral("Button1"))->click();
             });
             Find<QAction>(&window, QStringLiteral("MoveWord"))->trigger();

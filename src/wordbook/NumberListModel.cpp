@@ -2,6 +2,22 @@
 
 #include <QComboBox>
 #include <QListView>
+#include <QProxyStyle>
+
+namespace {
+
+/// The application's style, with a combo's list dropped below it instead of laid over it.
+class DroppedListStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        return hint == SH_ComboBox_Popup ? 0 : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
 
 NumberListModel::NumberListModel(int count, std::function<qsizetype(int row)> numberAt, QString prefix, QObject *parent)
     : QAbstractListModel(parent), count_(count), numberAt_(std::move(numberAt)), prefix_(std::move(prefix))
@@ -30,4 +46,9 @@ void NumberListModel::Fill(QComboBox *combo, int count, std::function<qsizetype(
     combo->setMinimumContentsLength(int(prefix.size() + QString::number(widest).size()) + 1);
     if (auto *list = qobject_cast<QListView *>(combo->view()))
         list->setUniformItemSizes(true);
+    // A popup laid over the combo like a menu is sized by walking every row: seconds for a
+    // million numbers. A list dropped below it shows a screenful and scrolls.
+    auto *style = new DroppedListStyle;
+    style->setParent(combo);
+    combo->setStyle(style);
 }
