@@ -213,6 +213,8 @@ void WordBookPage::BuildWordList()
     connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WordBookPage::ListView1Click);
     connect(ListView1, &QAbstractItemView::doubleClicked, this, &WordBookPage::ListView1DblClick);
     connect(ListView1->horizontalHeader(), &QHeaderView::sectionClicked, this, &WordBookPage::SortByColumn);
+    connect(wordList_, &QAbstractItemModel::modelReset, this, &WordBookPage::FitNumberColumn);
+    connect(wordList_, &QAbstractItemModel::rowsInserted, this, &WordBookPage::FitNumberColumn);
     connect(&store_, &SettingsStore::Changed, this, [this](SettingsStore::Aspects what) {
         if (what & SettingsStore::Aspect::RowHeight)
             ApplyRowHeight();
@@ -706,6 +708,20 @@ void WordBookPage::BuildPanel()
     DoorTimer->setInterval(10);
     connect(DoorTimer, &QTimer::timeout, this, &WordBookPage::DoorTimerTimer);
     connect(SpeedButton13, &QToolButton::clicked, this, &WordBookPage::SpeedButton13Click);
+}
+
+void WordBookPage::FitNumberColumn()
+{
+    // The usual width holds the numbers of ordinary books; a larger book's numbers widen the
+    // column so that none is cut. The widest number is the last.
+    const int rows = wordList_->rowCount();
+    if (rows == 0)
+        return;
+    QStyleOptionViewItem option;
+    option.font = ListView1->font();
+    const int wanted = ListView1->itemDelegate()->sizeHint(option, wordList_->index(rows - 1, 1)).width() + 4;
+    if (wanted > ListView1->columnWidth(1))
+        ListView1->setColumnWidth(1, wanted);
 }
 
 void WordBookPage::InitCaptions(const LanguageState &language)

@@ -83,6 +83,8 @@ public:
     /// The word list's rows take the height LV1LNHeight says (at least a line of its font);
     /// on a hidden page, when it shows.
     void ApplyRowHeight();
+    /// Widens the word list's number column to the book's largest number when it needs more room.
+    void FitNumberColumn();
     /// The word list is drawn again (its font sizes changed).
     void RepaintWordList();
     /// The word list's column widths into ColWidth0..ColWidth5 (the program ends).

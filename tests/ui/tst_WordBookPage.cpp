@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -226,6 +227,25 @@ private slots:
         emit List()->horizontalHeader()->sectionClicked(0);  // descending first
         QCOMPARE(WordsInFile(), (QStringList{"cherry", "banana", "apple"}));
         QCOMPARE(WordsInList(), WordsInFile());
+    }
+
+    /// A book's largest number is never cut: the number column widens for it.
+    void theNumberColumnWidensForLargeNumbers()
+    {
+        QStringList lines{"Many", "01", "単語理解"};
+        for (int i = 0; i < 100000; ++i)
+            lines << Line(QStringLiteral("w%1").arg(i));
+        WriteBook(paths_.BookSFolder + "/many.utx", lines);
+        auto *list = Find<QTableView>(window_.get(), "ListView1");
+        list->setColumnWidth(1, 40);
+        page_->RefreshBookList();
+        OpenBookByFileName(window_.get(), "many.utx");
+        QCOMPARE(list->model()->rowCount(), 100000);
+        const QModelIndex last = list->model()->index(99999, 1);
+        QCOMPARE(last.data().toString(), QStringLiteral("100000"));
+        QStyleOptionViewItem option;
+        option.font = list->font();
+        QVERIFY(list->columnWidth(1) >= list->itemDelegate()->sizeHint(option, last).width());
     }
 
     void anotherBookClearsTheUndoList()
