@@ -352,14 +352,19 @@ void TSearchFrm::Button2Click()
     results_->ShowHits(std::move(result));
     // Books that share a title are told apart by their file names: the book column widens to
     // show them (within reason; the tooltip holds the whole text).
+    const auto *delegate = static_cast<WordSearchDelegate *>(ListView1->itemDelegate());
+    const auto textWidth = [&](int column, const QString &text) {
+        return QFontMetrics(delegate->ColumnFont(column, kListPoints)).horizontalAdvance(text) + 12;
+    };
     if (results_->TitlesRepeat()) {
-        const auto *delegate = static_cast<WordSearchDelegate *>(ListView1->itemDelegate());
-        const int wanted = QFontMetrics(delegate->ColumnFont(WordSearchModel::Title, kListPoints))
-                               .horizontalAdvance(results_->LongestTitle()) +
-                           12;
         ListView1->setColumnWidth(WordSearchModel::Title,
-                                  qBound(ListView1->columnWidth(WordSearchModel::Title), wanted, 260));
+                                  qBound(ListView1->columnWidth(WordSearchModel::Title),
+                                         textWidth(WordSearchModel::Title, results_->LongestTitle()), 260));
     }
+    // The numbers of a large book widen their column, so that none is cut.
+    ListView1->setColumnWidth(WordSearchModel::Number,
+                              qMax(ListView1->columnWidth(WordSearchModel::Number),
+                                   textWidth(WordSearchModel::Number, results_->WidestNumber())));
     ListView1->scrollToTop();
     if (!search.Unreadable().isEmpty()) {
         telling_ = true;

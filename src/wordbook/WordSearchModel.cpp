@@ -44,6 +44,14 @@ QString WordSearchModel::LongestTitle() const
     return longest;
 }
 
+QString WordSearchModel::WidestNumber() const
+{
+    qint32 largest = 0;
+    for (const WordSearchHit &hit : result_.hits)
+        largest = qMax(largest, hit.number);
+    return u'*' + QString::number(largest);
+}
+
 const WordSearchHit *WordSearchModel::HitAt(int row) const
 {
     return row >= 0 && row < result_.hits.size() ? &result_.hits[row] : nullptr;

@@ -31,6 +31,8 @@ public:
     bool TitlesRepeat() const { return titlesRepeat_; }
     /// The book column's longest text.
     QString LongestTitle() const;
+    /// The number column's widest text: the largest number, "*" in front.
+    QString WidestNumber() const;
     /// The name of the file a hit was found in.
     QString FileOf(const WordSearchHit &hit) const { return result_.books.value(hit.book).fileName; }
 

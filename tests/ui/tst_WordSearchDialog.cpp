@@ -2,6 +2,8 @@
 #include "support/BookFiles.h"
 #include "support/MainWindowFixture.h"
 #include "wordbook/WordBookFile.h"
+#include "wordbook/WordSearchDelegate.h"
+#include "wordbook/WordSearchModel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,6 +227,28 @@ private slots:
 
         SearchFor(d, 3, "");
         QCOMPARE(Results(d)->model()->rowCount(), 0);
+    }
+
+    /// A large book's numbers are never cut: the number column widens for the largest.
+    void theNumberColumnWidensForLargeNumbers()
+    {
+        Start();
+        // A million words (one line shared by all but the last): the found word is *1000000.
+        QStringList lines{"多い", "03", "単語理解"};
+        const QString word = Word("w", "語");
+        for (int i = 1; i < 1000000; ++i)
+            lines << word;
+        lines << Word("zeta", "語");
+        WriteBook(Folder("bookS") + "/many.utx", lines);
+        QDialog *d = Open();
+        SearchFor(d, 0, "zeta");
+        const QString number = Cell(d, 0, WordSearchModel::Number);
+        QCOMPARE(number, QStringLiteral("*1000000"));
+        // The cell paints its text whole when it is 4 pixels narrower than the column.
+        const auto *delegate = qobject_cast<const WordSearchDelegate *>(Results(d)->itemDelegate());
+        QVERIFY(delegate);
+        const QFontMetrics metrics(delegate->ColumnFont(WordSearchModel::Number, 11));
+        QVERIFY(Results(d)->columnWidth(WordSearchModel::Number) - 4 >= metrics.horizontalAdvance(number));
     }
 
     void aHitGoesIntoTheInputArea()
