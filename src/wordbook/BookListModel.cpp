@@ -1,5 +1,7 @@
 #include "wordbook/BookListModel.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 void BookListModel::SetRows(QList<BookRow> rows)
@@ -69,6 +71,9 @@ QVariant BookListModel::data(const QModelIndex &index, int role) const
     }
     if (role == Qt::TextAlignmentRole && index.column() == CountColumn)
         return int(Qt::AlignCenter);
+    // The column has room for the counts of ordinary books; the tip tells a large one whole.
+    if (role == Qt::ToolTipRole && index.column() == CountColumn)
+        return QStringLiteral("単語数：") + QLocale(QLocale::Japanese).toString(row.count);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -5,6 +5,7 @@
 #include "support/BookFiles.h"
 #include "support/BookListClicks.h"
 #include "support/WidgetLookup.h"
+#include "wordbook/BookListModel.h"
 #include "wordbook/WordBookPage.h"
 
 #include <QAction>
@@ -246,6 +247,13 @@ private slots:
         QStyleOptionViewItem option;
         option.font = list->font();
         QVERIFY(list->columnWidth(1) >= list->itemDelegate()->sizeHint(option, last).width());
+        // The book list's narrow count column tells the whole count in its tip.
+        const QAbstractItemModel *books = Find<QTreeView>(window_.get(), "ListView2")->model();
+        const QModelIndexList many = books->match(books->index(0, BookListModel::FileNameColumn), Qt::DisplayRole,
+                                                  QStringLiteral("many.utx"), 1, Qt::MatchExactly);
+        QCOMPARE(many.size(), 1);
+        QCOMPARE(books->index(many[0].row(), BookListModel::CountColumn).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("単語数：100,000"));
     }
 
     void anotherBookClearsTheUndoList()
