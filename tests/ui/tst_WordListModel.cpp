@@ -1,7 +1,10 @@
 #include "support/BookFiles.h"
+#include "wordbook/NumberListModel.h"
 #include "wordbook/WordListModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
+#include <QListView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,7 +85,30 @@ private slots:
         QVERIFY(book.Undo().Saving());
         QCOMPARE(selected.row(), 2);
     }
+
+    /// A long list of word numbers is laid out in batches when it opens; a number chosen from
+    /// the keyboard far down the list is still the one it opens on.
+    void aLongNumberListOpensOnTheChosenNumber()
+    {
+        constexpr int kNumbers = 100000;
+        QComboBox numbers;
+        NumberListModel::Fill(
+            &numbers, kNumbers, [](int row) { return qsizetype(row) + 1; }, QStringLiteral(" "));
+        numbers.setCurrentIndex(0);
+        numbers.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&numbers));
+        QTest::keyClick(&numbers, Qt::Key_End);
+        QCOMPARE(numbers.currentText(), QStringLiteral(" 100000"));
+
+        numbers.showPopup();
+        auto *list = qobject_cast<QListView *>(numbers.view());
+        QVERIFY(list->isVisible());
+        const QRect chosen = list->visualRect(list->currentIndex());
+        QVERIFY2(list->viewport()->rect().contains(chosen),
+                 qPrintable(QStringLiteral("row %1 is not in sight").arg(list->currentIndex().row())));
+        numbers.hidePopup();
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_WordListModel)
+QTEST_MAIN(tst_WordListModel)
 #include "tst_WordListModel.moc"
