@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>
@@ -56,7 +57,9 @@ void WithDialog(const char *className, std::function<void(QWidget *)> then)
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, className, then] {
         for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String(className) && top->isVisible()) {
+            // A user answers a dialog once it is on the screen, painted.
+            if (top->objectName() == QLatin1String(className) && top->isVisible() && top->windowHandle() &&
+                top->windowHandle()->isExposed()) {
                 poll->stop();
                 poll->deleteLater();
                 then(top);
