@@ -10,7 +10,7 @@
 #include <QTest>
 
 /// The word list's model follows the open book by the rows an edit touches: one edit of a
-/// large book lays out nothing anew.
+/// large book lays out nothing anew. The word dialogs' lists of word numbers are models too.
 class tst_WordListModel : public QObject
 {
     Q_OBJECT
