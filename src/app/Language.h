@@ -20,6 +20,14 @@ inline constexpr int LanguageCount = 6;
 
 const std::array<Language, LanguageCount> &Languages();
 
+/// The language a stored index selects: itself within 0..5; any other value keeps English,
+/// whose folders the program starts with, so that an odd parameter file never reaches past the
+/// table.
+inline int BoundedLanguage(int index)
+{
+    return index >= 0 && index < LanguageCount ? index : 0;
+}
+
 /// The three word-book folders of a language, in order.
 inline const std::array<QString, 3> &BookFolderKinds()
 {

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include "app/Language.h"
+
 #include <array>
 
 /// The eight symbols of the free Unicode palette, one UTF-16 code unit each.
@@ -15,7 +17,7 @@ struct Settings {
     int MainTop = -1;
     int MainWidth = 740;
     int MainHeight = 730;
-    int InpMode = 0;
+    int InpMode = 0;  ///< as stored; read the language through CurrentLanguage()
     int RecFlagNumber = -1;
     int MainFontSize = 20;
     int IPAFontSize = 16;
@@ -63,6 +65,9 @@ struct Settings {
     /// ○ □ ◇ ☆ ● ■ ◆ ★
     FreeSymbols FreeUBox{QChar(0x25CB), QChar(0x25A1), QChar(0x25C7), QChar(0x2606),
                          QChar(0x25CF), QChar(0x25A0), QChar(0x25C6), QChar(0x2605)};
+
+    /// The current language's index, 0..5: every reader of the language goes through this.
+    int CurrentLanguage() const { return BoundedLanguage(InpMode); }
 
     bool operator==(const Settings &) const = default;
 };

@@ -273,8 +273,7 @@ void OptionSidePanel::ConnectControls()
 void OptionSidePanel::InitOptions(bool stretchDown)
 {
     // 1. Language.
-    const int radio = settings_.InpMode >= 1 && settings_.InpMode <= 5 ? settings_.InpMode : 0;
-    LanguageRadios[radio]->setChecked(true);
+    LanguageRadios[settings_.CurrentLanguage()]->setChecked(true);
     // 2. Transfer options.
     FillSizeSelector(ComboBox5, 9, 60, settings_.TransMainFSize);
     FillSizeSelector(ComboBox6, 9, 40, settings_.TransIPAFSize);

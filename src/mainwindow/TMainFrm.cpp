@@ -465,9 +465,9 @@ void TMainFrm::SwitchLanguage()
 {
     const Settings &s = settings();
     if (language_.Switch(s.InpMode, s.RecFlagNumber)) {
-        paths_.BookAFolder = BookFolder(paths_.DocFolder, s.InpMode, 0);
-        paths_.BookGFolder = BookFolder(paths_.DocFolder, s.InpMode, 1);
-        paths_.BookSFolder = BookFolder(paths_.DocFolder, s.InpMode, 2);
+        paths_.BookAFolder = BookFolder(paths_.DocFolder, s.CurrentLanguage(), 0);
+        paths_.BookGFolder = BookFolder(paths_.DocFolder, s.CurrentLanguage(), 1);
+        paths_.BookSFolder = BookFolder(paths_.DocFolder, s.CurrentLanguage(), 2);
         InitWB->trigger();
     }
     sidePanel_->ShowLanguage();
@@ -494,7 +494,7 @@ BookKey TMainFrm::BookKeyOf(int folderKind, const QString &fileName, const QStri
 
 QString TMainFrm::CurrentLanguageCode() const
 {
-    return Languages()[qBound(0, settings().InpMode, LanguageCount - 1)].code;
+    return Languages()[settings().CurrentLanguage()].code;
 }
 
 SpeechVoice TMainFrm::SpeechVoiceOf(const QString &languageCode) const
@@ -516,7 +516,7 @@ void TMainFrm::ConnectLearning()
         LearningRecord *record = PageControl1->currentIndex() == WordBook ? learning_.Record(this) : nullptr;
         if (!record)
             return {};
-        return MasteredShares(*record, BookFolder(paths_.DocFolder, settings().InpMode, kind), rows,
+        return MasteredShares(*record, BookFolder(paths_.DocFolder, settings().CurrentLanguage(), kind), rows,
                               [&](const BookRow &row) { return BookKeyOf(kind, row.fileName, row.title); });
     });
     ShowLearning->setEnabled(false);

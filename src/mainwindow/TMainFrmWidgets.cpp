@@ -314,7 +314,7 @@ void TMainFrm::BuildPages()
          [this](const QString &fileName, const QString &title) {
              return BookKeyOf(wordBookPage_->CurrentFolder(), fileName, title);
          },
-         &speech_, [this] { return Languages()[qBound(0, settings().InpMode, LanguageCount - 1)].code; }},
+         &speech_, [this] { return CurrentLanguageCode(); }},
         TabSheet3);
     for (QWidget *page : std::initializer_list<QWidget *>{inputPage_, wordBookPage_, trainingPage_}) {
         auto *layout = new QVBoxLayout(page->parentWidget());

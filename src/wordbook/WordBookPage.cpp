@@ -1098,8 +1098,7 @@ void WordBookPage::GenerateSet(bool dictionary)
                    : QStringLiteral("bookGフォルダに28個の空の英語の文法ファイルを生成します。よろしいですか？");
     if (!MessageSeam::Ask(this, question))
         return;
-    const int language = settings_.InpMode >= 0 && settings_.InpMode < LanguageCount ? settings_.InpMode : 0;
-    const QString letter = Languages()[language].code;
+    const QString letter = Languages()[settings_.CurrentLanguage()].code;
     FileError error;
     const bool made = dictionary ? CreateDictionarySet(paths_.BookGFolder, letter, &error)
                                  : CreateGrammarSet(paths_.BookGFolder, letter, &error);

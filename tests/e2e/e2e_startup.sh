@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a real X display: it starts, shows itself when started again, composes a letter
-# typed into its input area, saves its settings on close, and survives a killed copy's lock.
+# typed into its input area, saves its settings on close, survives a killed copy's lock and an
+# odd language number.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/desktop.sh"
@@ -49,6 +50,25 @@ window=$(wait_window Quillmaren)
 sleep 0.5
 kill -0 "$third" 2>/dev/null || fail "the start after a killed copy ended"
 close_quill "$window" "$third"
+
+# A language number outside the six in the parameter file: the word-book page (shown at start),
+# the training page and the search all open, and the program goes on.
+rng="$XDG_DATA_HOME/Bertovan/Quillmaren/Sys/Quillo.rng"
+printf '%s\r\n' InpMode,9 FirstPage,1 > "$rng"
+start_quill; odd=$QUILL_PID
+window=$(wait_window Quillmaren)
+sleep 1
+xdotool windowactivate --sync "$window"
+xdotool key ctrl+Tab
+sleep 1
+kill -0 "$odd" 2>/dev/null || fail "InpMode,9 ended the program on the pages"
+open_search() { xdotool windowactivate --sync "$window"; xdotool key F6; }
+search=$(open_window 単語帳検索 open_search)
+wmctrl -i -c "$search"
+sleep 0.5
+kill -0 "$odd" 2>/dev/null || fail "InpMode,9 ended the program in the search"
+close_quill "$window" "$odd"
+grep -q $'^InpMode,9\r$' "$rng" || fail "InpMode,9 was not kept"
 
 # A runtime folder that cannot hold the lock does not stop the start.
 XDG_RUNTIME_DIR="$E2E_ROOT/home/.profile-file/run"
