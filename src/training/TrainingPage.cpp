@@ -434,6 +434,7 @@ void TrainingPage::ComboBox1Change()
 void TrainingPage::LoadTrainingBook()
 {
     const int k = ComboBox1->currentIndex();
+    MantenTimer->stop();
     HideMissedWords();
     StopSpeaking();
     if (question_) {
@@ -670,6 +671,7 @@ void TrainingPage::StartVerdict()
 
 void TrainingPage::BeginSet()
 {
+    MantenTimer->stop();
     HidePictures();
     EnableJudge();
 }
@@ -707,6 +709,10 @@ void TrainingPage::HidePictures()
 void TrainingPage::MantenTimerTimer()
 {
     MantenTimer->stop();
+    // The verdict belongs to the set just finished: once the next set or pass has begun, or
+    // another book, it is not shown over it.
+    if (session_.Phase() != QuizPhase::SetOver && session_.Phase() != QuizPhase::PassOver)
+        return;
     const SetVerdict verdict = SetVerdictFor(session_.Score());
     ShowFeedback(verdict.squares, Label29, verdict.left, Label30, verdict.right);
     // ClearPictures: the man's picture over white, the woman's over black; a perfect set draws

@@ -247,6 +247,32 @@ private slots:
         QCOMPARE(Text("ZanLabel"), QStringLiteral("1"));
     }
 
+    void aVerdictLateForItsSetIsNotShownOverTheNext()
+    {
+        // All ten missed, and NEXT (はい) within the verdict's second: neither the verdict nor
+        // the missed words of the set before come over the next set or the next pass.
+        Start();
+        WriteBook(Folder() + "/twenty.utx", Book("Twenty", 20));
+        Page()->EnterTrainingPage();
+        for (const char *title : {"Twenty", "十語"}) {
+            Choose(title);
+            PressStart();
+            for (int question = 1; question <= 10; ++question) {
+                AnswerWith("wrong");
+                if (question < 10)
+                    PressNext();
+            }
+            PressNext();  // at once: the next set, or a new pass of the ten words
+            QTest::qWait(1300);
+            QVERIFY2(!Find<QLabel>(w_, "Label29")->isVisible(), title);
+            QVERIFY(!Find<QLabel>(w_, "ManImage")->isVisible());
+            auto *missed = w_->findChild<QWidget *>("MissedWordsPanel");
+            QVERIFY(!missed || !missed->isVisible());
+        }
+        // After the new pass START keeps the focus: Enter starts it.
+        QTRY_COMPARE(QApplication::focusWidget(), Find<QPushButton>(w_, "StartBtn"));
+    }
+
     void nextBeforeJudgingSkipsWithoutScore()
     {
         Start();
