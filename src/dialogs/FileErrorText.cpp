@@ -27,6 +27,8 @@ QString FileErrorReasonText(const FileError &error)
     case FileError::Reason::NotUtf8Text: return QStringLiteral("UTF-8 のテキストではありません。");
     case FileError::Reason::NotACharacterCode:
         return QStringLiteral("%1 行目に、数値でない5文字のコード「%2」があります。").arg(error.line).arg(error.detail);
+    case FileError::Reason::ChangedElsewhere:
+        return QStringLiteral("開いた後にほかのプログラムで変更されたため、上書きしませんでした。");
     case FileError::Reason::Other: break;
     }
     return error.systemText;

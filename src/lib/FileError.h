@@ -25,6 +25,8 @@ struct FileError {
         NotRegularFile,      ///< a folder, a named pipe or a device
         NotUtf8Text,         ///< Malformed: the bytes are not UTF-8
         NotACharacterCode,   ///< Malformed: a five-character field (detail) is no decimal code
+        ChangedElsewhere,    ///< CannotWrite: another program changed the file since we read or
+                             ///< wrote it, so it was left as it is
     };
 
     Code code = Code::Unreadable;

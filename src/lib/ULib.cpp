@@ -31,10 +31,24 @@ QString DecodeTextBytes(const QByteArray &bytes)
 
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    return WriteFileAtomically(path, [&bytes](QIODevice &file) { return file.write(bytes) == bytes.size(); });
+    return WriteFileAtomically(path, [&bytes](QIODevice &file) { return WriteAll(file, bytes.constData(), bytes.size()); });
 }
 
-std::optional<FileError> WriteFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write)
+bool WriteAll(QIODevice &file, const char *data, qint64 size)
+{
+    // A short write sets no error; only the write after it says why (a full disk).
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+std::optional<FileError> WriteFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write,
+                                             const std::function<std::optional<FileError>()> &beforeReplace)
 {
     // A folder, a device or a named pipe is never replaced by a file.
     const QFileInfo existing(path);
@@ -43,7 +57,15 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const std::fun
     // Unbuffered, so that a full disk fails the write itself: a buffered write would only fail
     // at the flush inside commit, too late to tell. The old file stays until the commit.
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write(file) && file.flush() && file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write(file) || !file.flush())
+        return FileError::CannotWrite(file);
+    if (beforeReplace) {
+        if (std::optional<FileError> refused = beforeReplace()) {
+            file.cancelWriting();
+            return refused;
+        }
+    }
+    if (file.commit())
         return std::nullopt;
     return FileError::CannotWrite(file);
 }

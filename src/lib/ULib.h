@@ -45,8 +45,15 @@ QString ReadTextFileCapped(QIODevice &file, qint64 maxBytes);
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes);
 
 /// WriteFileAtomically for contents written piece by piece: write puts them into the open
-/// file and returns false when a piece could not be written.
-std::optional<FileError> WriteFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
+/// file (through WriteAll) and returns false when a piece could not be written. beforeReplace,
+/// when given, is asked once everything is written, just before the file is replaced: an error
+/// from it leaves the file as it is and is returned.
+std::optional<FileError> WriteFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write,
+                                             const std::function<std::optional<FileError>()> &beforeReplace = {});
+
+/// Writes all of data to file, going on after a short write: a disk that fills part-way then
+/// fails the next write with the system's reason, which the file's error keeps.
+bool WriteAll(QIODevice &file, const char *data, qint64 size);
 
 /// Splits text into lines at CR LF, a lone CR or a lone LF; a break at the very end
 /// does not produce an empty last line.

@@ -23,6 +23,9 @@ void BookWriter::Enqueue(Job job)
         std::lock_guard lock(mutex_);
         if (failedGeneration_ == job.generation)
             return;
+        // The newer copy holds the waiting one's changes, and so its leave to overwrite.
+        if (waiting_ && waiting_->generation == job.generation)
+            job.overwriteChanges = job.overwriteChanges || waiting_->overwriteChanges;
         waiting_ = std::move(job);
     }
     wake_.notify_all();
@@ -55,7 +58,15 @@ void BookWriter::Run()
         Outcome outcome;
         outcome.sequence = job.sequence;
         outcome.generation = job.generation;
-        outcome.written = WriteWordBook(job.book, &outcome.error);
+        // The copy's stamp is the book's when the copy was made; a write of the same
+        // generation since then changed the file's stamp itself.
+        if (lastWritten_ && lastWritten_->generation == job.generation) {
+            job.book.FileSize = lastWritten_->size;
+            job.book.FileModified = lastWritten_->modified;
+        }
+        outcome.written = WriteWordBook(job.book, &outcome.error, job.overwriteChanges);
+        if (outcome.written)
+            lastWritten_ = Stamp{job.generation, job.book.FileSize, job.book.FileModified};
         outcome.fileSize = job.book.FileSize;
         outcome.fileModified = job.book.FileModified;
         // The copy is large: it goes before the owner hears of the outcome.

@@ -20,7 +20,9 @@
 /// replaced by a newer one (the newer holds every change of the older), so a burst of changes
 /// costs at most two writes. After a failed write, the copies of the same generation that wait
 /// are dropped and later ones of that generation refused: they hold the change that failed,
-/// which the owner takes back before it starts a new generation.
+/// which the owner takes back before it starts a new generation. Just before the file is
+/// replaced it must still have the stamp that the book was read with or that this writer's
+/// last write of the same generation left: another program's save is never replaced unasked.
 class BookWriter
 {
 public:
@@ -28,6 +30,10 @@ public:
         WordBook book;               ///< the book as it is to be written (its own copy)
         std::uint64_t sequence = 0;  ///< the last change this copy holds
         std::uint64_t generation = 0;
+        /// Write even when another program changed the file since its stamp was taken (the
+        /// user chose to overwrite); otherwise such a file is left alone and the outcome says
+        /// ChangedElsewhere.
+        bool overwriteChanges = false;
     };
     struct Outcome {
         std::uint64_t sequence = 0;
@@ -63,6 +69,13 @@ private:
     bool running_ = false;
     bool stopping_ = false;
     std::optional<std::uint64_t> failedGeneration_;
+    /// The stamp the last successful write left, and its generation.
+    struct Stamp {
+        std::uint64_t generation = 0;
+        qint64 size = -1;
+        QDateTime modified;
+    };
+    std::optional<Stamp> lastWritten_;
     std::vector<Outcome> outcomes_;
     std::thread thread_;
 };

@@ -28,14 +28,37 @@ WordBookReadResult OpenBook::Open(const QString &folder, const QString &fileName
 {
     // The file is read as the last change left it.
     FinishWrites();
+    const QString path = folder + u'/' + fileName;
+    // The open book, or the one put aside, while its file is as it left it: its words and
+    // lists stay as they are (the word order toggle, the training and another folder open it
+    // again).
+    if (book_.IsOpen() && book_.Path() == path && FileHoldsBook() && FileAsLeft(book_))
+        return lastRead_;
+    if (parked_ && parked_->book.Path() == path && FileAsLeft(parked_->book)) {
+        ParkedBook parked = std::move(*parked_);
+        parked_.reset();
+        ReplaceBook(std::move(parked.book));
+        lastRead_ = parked.read;
+        undo_ = std::move(parked.undo);
+        redo_ = std::move(parked.redo);
+        emit UndoStateChanged();
+        return lastRead_;
+    }
     WordBook read;
     WordBookReadResult result;
-    const QFileInfo file(folder + u'/' + fileName);
+    const QFileInfo file(path);
     RunLong(file.isFile() && file.size() >= kLongReadBytes, LongWork::Reading,
             [&] { result = ReadWordBook(folder, fileName, read); });
     if (result.status == WordBookStatus::Missing)
         return result;
+    // The book put aside for this file was made on what another program has changed since.
+    const bool historyLost = parked_ && parked_->book.Path() == path;
+    if (historyLost)
+        parked_.reset();
     ReplaceBook(std::move(read));
+    lastRead_ = result;
+    if (historyLost)
+        emit HistoryDropped();
     return result;
 }
 
@@ -54,6 +77,10 @@ void OpenBook::Close()
 void OpenBook::OpenHeader(const QString &folder, const QString &fileName, const QString &title, const QString &group,
                           const QString &typeName)
 {
+    FinishWrites();
+    // The training took the book that is open, unchanged: it stays whole.
+    if (book_.IsOpen() && book_.Path() == folder + u'/' + fileName && FileHoldsBook() && FileAsLeft(book_))
+        return;
     WordBook header;
     header.Folder = folder;
     header.FileName = fileName;
@@ -64,23 +91,49 @@ void OpenBook::OpenHeader(const QString &folder, const QString &fileName, const 
     headerOnly_ = true;
 }
 
+bool OpenBook::FileHoldsBook() const
+{
+    return unwritten_.empty() && !pending_ && !headerOnly_ && !otherSaveWaiting_;
+}
+
+bool OpenBook::FileAsLeft(const WordBook &book)
+{
+    const QFileInfo info(book.Path());
+    return book.FileSize >= 0 && info.isFile() && info.size() == book.FileSize &&
+           info.lastModified() == book.FileModified;
+}
+
 void OpenBook::ReplaceBook(WordBook book)
 {
     FinishWrites();
+    // A book whose file holds all its changes is put aside with its lists, for when it is
+    // opened again.
+    if (book_.IsOpen() && FileHoldsBook() && (!undo_.empty() || !redo_.empty()) &&
+        book_.FileSize <= kParkedBookBytes)
+        parked_ = ParkedBook{std::move(book_), lastRead_, std::move(undo_), std::move(redo_)};
     ++generation_;
     ++bookSerial_;
     emit BookAboutToBeReplaced();
     book_ = std::move(book);
+    lastRead_ = {};
     headerOnly_ = false;
     pending_.reset();
-    ClearHistory();
+    const bool wasWriting = !unwritten_.empty();
+    unwritten_.clear();
+    otherSaveWaiting_ = false;
+    undo_.clear();
+    redo_.clear();
+    emit UndoStateChanged();
+    if (wasWriting)
+        emit WritingChanged(false);
     emit BookReplaced();
 }
 
-void OpenBook::ClearHistory()
+void OpenBook::ForgetHistory()
 {
     undo_.clear();
     redo_.clear();
+    parked_.reset();
     emit UndoStateChanged();
 }
 
@@ -244,10 +297,21 @@ OpenBook::ChangeResult OpenBook::Overwrite()
 {
     if (!pending_)
         return {};
-    return WritePending();
+    return WritePending(true);
 }
 
-OpenBook::ChangeResult OpenBook::WritePending()
+void OpenBook::OverwriteOtherSave()
+{
+    if (!otherSaveWaiting_)
+        return;
+    otherSaveWaiting_ = false;
+    // A new generation: the writer refuses the copies of the one whose write found the other
+    // save; this copy holds every change they held.
+    ++generation_;
+    writer_->Enqueue({book_, sequence_, generation_, true});
+}
+
+OpenBook::ChangeResult OpenBook::WritePending(bool overwriteChanges)
 {
     Pending pending = std::move(*pending_);
     pending_.reset();
@@ -264,7 +328,7 @@ OpenBook::ChangeResult OpenBook::WritePending()
     // The writer takes its own copy: the words' lines share the file's text, so the copy costs
     // a few bytes per word.
     book_.TypeName = CurrentTypeName(book_.TypeName);
-    writer_->Enqueue({book_, sequence_, generation_});
+    writer_->Enqueue({book_, sequence_, generation_, overwriteChanges});
     emit UndoStateChanged();
     if (!wasWriting)
         emit WritingChanged(true);
@@ -281,6 +345,14 @@ void OpenBook::TakeWriteOutcomes()
         // another book.
         if (outcome.generation != generation_)
             continue;
+        if (!outcome.written && outcome.error.reason == FileError::Reason::ChangedElsewhere) {
+            // Kept in the book, unwritten, until the user decides.
+            if (!otherSaveWaiting_) {
+                otherSaveWaiting_ = true;
+                emit ChangedWhileWriting();
+            }
+            continue;
+        }
         if (!outcome.written) {
             TakeBackUnwritten();
             emit WriteFailed(outcome.error);

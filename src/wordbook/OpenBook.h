@@ -60,7 +60,10 @@ public:
     const WordBook &Book() const { return book_; }
 
     /// Reads folder/fileName as the open book. A missing file changes nothing; any other
-    /// outcome replaces the book (see ReadWordBook) and empties the undo and redo lists.
+    /// outcome replaces the book (see ReadWordBook). The undo and redo lists of a book stay with
+    /// its file while the file is as this book left it: opening it again (after another book,
+    /// the training or another folder) brings them back; a file changed by another program since
+    /// drops them (HistoryDropped).
     WordBookReadResult Open(const QString &folder, const QString &fileName);
     /// Reads the open book's file again, dropping a change waiting for Overwrite.
     WordBookReadResult Reread();
@@ -85,6 +88,14 @@ public:
     ChangeResult Redo();
     /// After ChangedOnDisk: writes the waiting change over the other program's.
     ChangeResult Overwrite();
+    /// After ChangedWhileWriting: writes the book, with every change not yet written, over the
+    /// other program's save.
+    void OverwriteOtherSave();
+    /// Whether a write found another program's save and waits for OverwriteOtherSave or a
+    /// reread (which drops the unwritten changes).
+    bool OtherSaveWaiting() const { return otherSaveWaiting_; }
+    /// Drops the undo and redo lists (the user was told, as when answering a reread).
+    void ForgetHistory();
 
     std::optional<ChangeKind> UndoKind() const;
     std::optional<ChangeKind> RedoKind() const;
@@ -123,6 +134,12 @@ signals:
     /// A write failed: every change it held is taken back (the rows told as for an undo), and
     /// the book and the lists are as the file holds them.
     void WriteFailed(const FileError &error);
+    /// Another program saved the file while changes were being written: nothing was written
+    /// over it, the book still holds the changes, and OverwriteOtherSave or a reread decides.
+    void ChangedWhileWriting();
+    /// A file opened again had been changed by another program, so the undo and redo lists made
+    /// on it are gone.
+    void HistoryDropped();
 
 private:
     struct Command {
@@ -145,7 +162,7 @@ private:
     /// Applies a command and has the book written; files it as its direction says.
     ChangeResult Run(Command command, Direction direction);
     /// Files the applied pending command and hands a copy of the book to the writer.
-    ChangeResult WritePending();
+    ChangeResult WritePending(bool overwriteChanges = false);
     /// Takes the writer's outcomes: a written copy confirms its changes and brings the file's
     /// stamp; a failed one takes back every unwritten change.
     void TakeWriteOutcomes();
@@ -155,7 +172,6 @@ private:
     /// back while the sort runs beside the window's thread.
     void SettleBeforeLongSort(const std::vector<Command> &list);
     void ReplaceBook(WordBook book);
-    void ClearHistory();
 
     WordBook book_;
     bool headerOnly_ = false;
@@ -175,6 +191,25 @@ private:
         std::vector<Command> droppedRedo;  ///< New: the redo list it cleared
     };
     std::vector<Unwritten> unwritten_;
+    bool otherSaveWaiting_ = false;
+    /// The last book put aside with a history, kept whole while its file stays as it was:
+    /// its commands refer to the lines of the text it read, so they go with the book itself.
+    struct ParkedBook {
+        WordBook book;
+        WordBookReadResult read;
+        std::vector<Command> undo;
+        std::vector<Command> redo;
+    };
+    std::optional<ParkedBook> parked_;
+    /// A book of at most this many bytes keeps its history while put aside; a larger one would
+    /// hold its memory beside the next book's.
+    static constexpr qint64 kParkedBookBytes = qint64(4) << 20;
+    /// What reading the open book came to.
+    WordBookReadResult lastRead_;
+    /// Whether the open book is all its file holds, nothing waiting to be written.
+    bool FileHoldsBook() const;
+    /// Whether book's file is still as book was read or last written.
+    static bool FileAsLeft(const WordBook &book);
     std::uint64_t sequence_ = 0;
     /// Bumped when unwritten changes are taken back or another book opens: the writer refuses
     /// copies of an older generation after a failure.

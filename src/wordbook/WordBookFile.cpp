@@ -486,15 +486,17 @@ bool StreamWordBook(const WordBook &book, const std::function<bool(const char *,
     return stream.Finish();
 }
 
-/// Writes a book to path atomically; the reason of a failure in reason.
-bool SaveWordBook(const QString &path, const WordBook &book, QString *reason)
+/// Writes a book to path atomically; beforeReplace as for ULib::WriteFileAtomically.
+std::optional<FileError> SaveWordBook(const QString &path, const WordBook &book,
+                                      const std::function<std::optional<FileError>()> &beforeReplace = {})
 {
-    const std::optional<FileError> failure = ULib::WriteFileAtomically(path, [&book](QIODevice &file) {
-        return StreamWordBook(book, [&file](const char *data, qint64 size) { return file.write(data, size) == size; });
-    });
-    if (failure && reason)
-        *reason = failure->systemText;
-    return !failure;
+    return ULib::WriteFileAtomically(
+        path,
+        [&book](QIODevice &file) {
+            return StreamWordBook(book,
+                                  [&file](const char *data, qint64 size) { return ULib::WriteAll(file, data, size); });
+        },
+        beforeReplace);
 }
 
 }  // namespace
@@ -510,18 +512,26 @@ QByteArray WordBookBytes(const WordBook &book)
     return out;
 }
 
-bool WriteWordBook(WordBook &book, FileError *error)
+bool WriteWordBook(WordBook &book, FileError *error, bool overwriteChanges)
 {
     if (book.FileName.isEmpty())
         return true;
     book.TypeName = CurrentTypeName(book.TypeName);
-    QString reason;
-    if (SaveWordBook(book.Path(), book, &reason)) {
+    // Another program's save that lands while the book is written is not replaced unasked:
+    // the file must still have the stamp the book was read or last written with.
+    const auto stillOurs = [&book]() -> std::optional<FileError> {
+        if (ChangedSinceRead(book))
+            return FileError::Because(FileError::Code::CannotWrite, book.Path(), FileError::Reason::ChangedElsewhere);
+        return std::nullopt;
+    };
+    const std::optional<FileError> failure =
+        SaveWordBook(book.Path(), book, overwriteChanges ? std::function<std::optional<FileError>()>() : stillOurs);
+    if (!failure) {
         NoteFileStamp(book);
         return true;
     }
     if (error)
-        *error = FileError::FromSystem(FileError::Code::CannotWrite, book.Path(), reason);
+        *error = *failure;
     return false;
 }
 
@@ -541,12 +551,10 @@ bool CreateWordBookFile(const QString &path, const QString &title, const QString
     book.Group = group;
     book.TypeName = typeName;
     book.Entries = words;
-    QString reason;
-    if (SaveWordBook(path, book, &reason))
-        return true;
-    if (error)
-        *error = FileError::FromSystem(FileError::Code::CannotWrite, path, reason);
-    return false;
+    const std::optional<FileError> failure = SaveWordBook(path, book);
+    if (failure && error)
+        *error = *failure;
+    return !failure;
 }
 
 WordBookHeader ReadWordBookHeader(const QString &path)

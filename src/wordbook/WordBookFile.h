@@ -84,8 +84,10 @@ QByteArray WordBookBytes(const WordBook &book);
 
 /// Writes the open book to its file, replacing it atomically (an older type name is
 /// upgraded first). Nothing happens when no file name is set. On failure returns false with
-/// what went wrong (CannotWrite).
-bool WriteWordBook(WordBook &book, FileError *error);
+/// what went wrong (CannotWrite). Unless overwriteChanges, a file that another program changed
+/// since the book's stamp was taken is left as it is (reason ChangedElsewhere), checked just
+/// before it is replaced.
+bool WriteWordBook(WordBook &book, FileError *error, bool overwriteChanges = false);
 
 /// Whether the open book's file was changed by another program since the book was read or
 /// last written (its size or modification time differ). A file that is gone is no change.

@@ -141,6 +141,12 @@ WordBookPage::WordBookPage(SettingsStore &store, const AppPaths &paths, WordBook
             writeProgress_->End();
     });
     connect(&openBook_, &OpenBook::WriteFailed, this, &WordBookPage::ShowWriteFailure);
+    connect(&openBook_, &OpenBook::ChangedWhileWriting, this, &WordBookPage::SettleOtherSave, Qt::QueuedConnection);
+    connect(&openBook_, &OpenBook::HistoryDropped, this, [this] {
+        MessageSeam::Notify(this, QStringLiteral("単語帳「%1」のファイルはほかのプログラムで変更されていたため、"
+                                                 "元に戻す・やり直しの履歴は消えました。")
+                                      .arg(ShownHeaderLine(book_.Title)));
+    });
     // A large book is read and sorted on a thread of its own, the window answering meanwhile.
     busyProgress_ = new StatusProgress(qobject_cast<QStatusBar *>(statusPanels_[0]->parentWidget()), this);
     openBook_.SetLongWorkRunner([this](OpenBook::LongWork kind, const std::function<void()> &work) {
@@ -440,19 +446,45 @@ bool WordBookPage::Settle(OpenBook::ChangeResult &result)
     // The list shows the changed book, also while the question below waits over it. Another
     // program's change to the file is not dropped without asking; kept, it is shown.
     if (result.outcome == OpenBook::Outcome::ChangedOnDisk) {
-        if (!MessageSeam::Ask(
-                this, QStringLiteral("単語帳「%1」のファイルは、開いた後にほかのプログラムで変更されています。\n\n"
-                                     "「はい」：上書きします（ほかのプログラムでの変更は失われます）。\n"
-                                     "「いいえ」：この変更は保存せず、ファイルから読み直します。")
-                          .arg(ShownHeaderLine(book_.Title)))) {
-            const QString fileName = book_.FileName;
-            ReadBook(fileName, false);
-            UpdateBookCount(fileName);
+        if (!AskOverwriteOtherSave()) {
+            RereadAfterOtherSave();
             return false;
         }
         result = openBook_.Overwrite();
     }
     return result.Saving();
+}
+
+bool WordBookPage::AskOverwriteOtherSave()
+{
+    return MessageSeam::Ask(
+        this, QStringLiteral("単語帳「%1」のファイルは、開いた後にほかのプログラムで変更されています。\n\n"
+                             "「はい」：上書きします（ほかのプログラムでの変更は失われます）。\n"
+                             "「いいえ」：この変更は保存せず、ファイルから読み直します"
+                             "（元に戻す・やり直しの履歴は消えます）。")
+                  .arg(ShownHeaderLine(book_.Title)));
+}
+
+void WordBookPage::RereadAfterOtherSave()
+{
+    // The history was made on the file as it was before the other program's save: it goes, as
+    // the question said.
+    openBook_.ForgetHistory();
+    const QString fileName = book_.FileName;
+    ReadBook(fileName, false);
+    UpdateBookCount(fileName);
+}
+
+void WordBookPage::SettleOtherSave()
+{
+    // Asked once the write that found the other program's save has ended, with the book
+    // still holding every change not written.
+    if (!openBook_.OtherSaveWaiting())
+        return;
+    if (AskOverwriteOtherSave())
+        openBook_.OverwriteOtherSave();
+    else
+        RereadAfterOtherSave();
 }
 
 bool WordBookPage::StillAt(qsizetype row, const WordEntry &word)
@@ -491,6 +523,8 @@ bool WordBookPage::WaitForWrite()
     bool failed = false;
     QEventLoop loop;
     connect(&openBook_, &OpenBook::WriteFailed, &loop, [&failed] { failed = true; });
+    // Another program's save answered with a reread: the change was not written.
+    connect(&openBook_, &OpenBook::BookReplaced, &loop, [&failed] { failed = true; });
     connect(&openBook_, &OpenBook::WritingChanged, &loop, [&loop](bool writing) {
         if (!writing)
             loop.quit();
@@ -515,6 +549,8 @@ void WordBookPage::ShowWriteFailure(const FileError &error)
 
 void WordBookPage::FinishWrites()
 {
+    openBook_.FinishWrites();
+    SettleOtherSave();
     openBook_.FinishWrites();
 }
 

@@ -190,6 +190,12 @@ private:
     /// keeps that change. True when the book holds the change and its write is under way (a
     /// failure is told by ShowWriteFailure).
     bool Settle(OpenBook::ChangeResult &result);
+    /// The question about another program's save of the open book: true to overwrite it.
+    bool AskOverwriteOtherSave();
+    /// Reads the book again after another program's save, dropping the history made before it.
+    void RereadAfterOtherSave();
+    /// Asks about another program's save that a write found, if one waits.
+    void SettleOtherSave();
     /// Whether word still stands at row (a failed write taken back meanwhile moves words);
     /// tells the user when not.
     bool StillAt(qsizetype row, const WordEntry &word);

@@ -219,10 +219,33 @@ private slots:
         QCOMPARE(WordsInFile(), WordsInList());
     }
 
+    /// Another program saves the book while the page's writes run: the page asks before
+    /// writing over it, and reading it again keeps the other program's words.
+    void anotherProgramsSaveDuringWritesIsAskedAbout()
+    {
+        MessageSeam::Replace([this](const QString &m) { told_ << m; },
+                             [this](const QString &q) {
+                                 asked_ << q;
+                                 return !q.contains(QStringLiteral("ほかのプログラム"));
+                             });
+        ClickWord(0);
+        Action("DelWord")->trigger();
+        WriteBook(Path(), {"Words", "01", "単語理解", Line("banana"), Line("apple"), Line("cherry"), Line("other")});
+        ClickWord(0);
+        Action("DelWord")->trigger();
+        page_->FinishWrites();
+        QVERIFY2(asked_.last().contains(QStringLiteral("ほかのプログラムで変更されています")), qPrintable(asked_.last()));
+        QVERIFY(asked_.last().contains(QStringLiteral("元に戻す・やり直しの履歴は消えます")));
+        QCOMPARE(WordsInFile(), (QStringList{"banana", "apple", "cherry", "other"}));
+        QCOMPARE(WordsInList(), WordsInFile());
+        QVERIFY(!Action("UndoWord")->isEnabled());
+    }
+
     /// A book the training took is open by its header alone: a change then (here a sort) is
     /// made to the book's words read from its file, never written over them.
     void aChangeToABookTheTrainingTookKeepsItsWords()
     {
+        Action("CloseWB")->trigger();  // (the open book itself, unchanged, would stay whole)
         page_->TakeTrainingBook("words.utx", "Words", "01", QStringLiteral("単語理解"));
         QCOMPARE(WordsInList(), QStringList());
         emit List()->horizontalHeader()->sectionClicked(0);  // descending first

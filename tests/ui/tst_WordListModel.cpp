@@ -67,6 +67,11 @@ private slots:
         QCOMPARE(reset.size(), 0);  // no edit reset the list
 
         QCOMPARE(book.Reread().status, WordBookStatus::Read);
+        QCOMPARE(reset.size(), 0);  // its file is as the book left it: the book stays
+        book.FinishWrites();
+        QTest::qWait(20);
+        WriteBook(dir.filePath("big.utx"), lines);  // another program's save
+        QCOMPARE(book.Reread().status, WordBookStatus::Read);
         QCOMPARE(reset.size(), 1);  // the book read again is a new book
     }
 

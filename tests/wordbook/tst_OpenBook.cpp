@@ -50,7 +50,8 @@ Q_DECLARE_METATYPE(ReplaceBook)
 Q_DECLARE_METATYPE(OpenBook::ChangeKind)
 
 /// The open book as a document: each change written at once, undone and redone through the
-/// same atomic write, taken back when the write fails, and the undo list cleared with the book.
+/// same atomic write, taken back when the write fails, its lists kept with its unchanged file,
+/// and another program's save never replaced unasked.
 class tst_OpenBook : public QObject
 {
     Q_OBJECT
@@ -335,31 +336,102 @@ private slots:
         QCOMPARE(FileBytes(), Bytes(kBook));
     }
 
-    void theListsAreClearedWithTheBook_data()
+    void theListsStayWithTheFileWhileItIsUnchanged_data()
     {
         QTest::addColumn<ReplaceBook>("replace");
-        QTest::addRow("another book opened") << ReplaceBook([](tst_OpenBook *t, OpenBook &b) {
+        QTest::addRow("read again") << ReplaceBook([](tst_OpenBook *, OpenBook &b) { b.Reread(); });
+        QTest::addRow("another book, then this one") << ReplaceBook([](tst_OpenBook *t, OpenBook &b) {
             WriteBook(t->Folder() + "/other.utx", kBook);
             QCOMPARE(b.Open(t->Folder(), "other.utx").status, WordBookStatus::Read);
+            QVERIFY(!b.UndoKind());
+            QCOMPARE(b.Open(t->Folder(), "words.utx").status, WordBookStatus::Read);
         });
-        QTest::addRow("read again") << ReplaceBook([](tst_OpenBook *, OpenBook &b) { b.Reread(); });
-        QTest::addRow("closed") << ReplaceBook([](tst_OpenBook *, OpenBook &b) { b.Close(); });
+        QTest::addRow("closed, then opened") << ReplaceBook([](tst_OpenBook *t, OpenBook &b) {
+            b.Close();
+            QVERIFY(!b.UndoKind());
+            QCOMPARE(b.Open(t->Folder(), "words.utx").status, WordBookStatus::Read);
+        });
+        QTest::addRow("taken by its header, then read") << ReplaceBook([](tst_OpenBook *t, OpenBook &b) {
+            b.OpenHeader(t->Folder(), "words.utx", kHeader[0], kHeader[1], kHeader[2]);
+            QCOMPARE(b.Reread().status, WordBookStatus::Read);
+        });
     }
-    void theListsAreClearedWithTheBook()
+    void theListsStayWithTheFileWhileItIsUnchanged()
     {
+        // The word order toggle, the training and another folder open the book again: what
+        // can be undone and redone is still there, and undoes into the same file.
         QFETCH(ReplaceBook, replace);
         OpenBook book;
         Open(book, kBook);
         QVERIFY(Saved(book, book.Remove(0)));
         QVERIFY(Saved(book, book.Remove(0)));
         QVERIFY(Saved(book, book.Undo()));
-        QVERIFY(book.UndoKind() && book.RedoKind());
-        QSignalSpy state(&book, &OpenBook::UndoStateChanged);
+        QSignalSpy dropped(&book, &OpenBook::HistoryDropped);
         replace(this, book);
+        QCOMPARE(book.UndoKind(), OpenBook::ChangeKind::Delete);
+        QCOMPARE(book.RedoKind(), OpenBook::ChangeKind::Delete);
+        QVERIFY(Saved(book, book.Undo()));
+        QCOMPARE(FileBytes(), Bytes(kBook));
+        QVERIFY(dropped.isEmpty());
+    }
+
+    void theListsGoWhenAnotherProgramChangedTheFile()
+    {
+        OpenBook book;
+        Open(book, kBook);
+        QVERIFY(Saved(book, book.Remove(0)));
+        book.Close();
+        QTest::qWait(20);
+        WriteBook(Path(), kBook + QStringList{Line("other")});
+        QSignalSpy dropped(&book, &OpenBook::HistoryDropped);
+        QCOMPARE(book.Open(Folder(), "words.utx").status, WordBookStatus::Read);
+        QCOMPARE(dropped.size(), 1);  // the user is told
         QVERIFY(!book.UndoKind());
-        QVERIFY(!book.RedoKind());
-        QVERIFY(!state.isEmpty());
         QCOMPARE(book.Undo().outcome, OpenBook::Outcome::Refused);
+        QCOMPARE(FileBytes(), Bytes(kBook + QStringList{Line("other")}));
+    }
+
+    void anotherProgramsSaveDuringOurWriteIsNotReplaced_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::addRow("overwritten when the user says so") << true;
+        QTest::addRow("read again") << false;
+    }
+    void anotherProgramsSaveDuringOurWriteIsNotReplaced()
+    {
+        // A large book is being written when another program saves the file: whether its save
+        // lands during our first write or between our two, it is never replaced unasked.
+        QFETCH(bool, overwrite);
+        QStringList lines = {kHeader[0], kHeader[1], kHeader[2]};
+        for (int i = 0; i < 200000; ++i)
+            lines << Line(QStringLiteral("w%1").arg(i));
+        OpenBook book;
+        Open(book, lines);
+        QSignalSpy asked(&book, &OpenBook::ChangedWhileWriting);
+        QVERIFY(book.Remove(0).Saving());
+        const QStringList other = kBook + QStringList{Line("other")};
+        WriteBook(Path(), other);
+        QVERIFY(book.Remove(0).Saving());
+        book.FinishWrites();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(book.OtherSaveWaiting());
+        QCOMPARE(FileBytes(), Bytes(other));
+        QCOMPARE(book.Book().Entries.size(), 200000 - 2);  // still held
+        if (overwrite) {
+            book.OverwriteOtherSave();
+            book.FinishWrites();
+            QVERIFY(!book.Writing());
+            QCOMPARE(FileBytes(), Bytes(QStringList{kHeader[0], kHeader[1], kHeader[2]} + lines.mid(5)));
+            QCOMPARE(book.UndoKind(), OpenBook::ChangeKind::Delete);
+        } else {
+            book.ForgetHistory();
+            QCOMPARE(book.Reread().status, WordBookStatus::Read);
+            QVERIFY(!book.Writing());
+            QCOMPARE(Foreign(book), (QStringList{"a", "b", "c", "d", "other"}));
+            QVERIFY(!book.UndoKind());
+            QCOMPARE(FileBytes(), Bytes(other));
+        }
+        QVERIFY(!book.OtherSaveWaiting());
     }
 
     /// The training hands the book over by its header alone: a change to it would write a file
@@ -369,6 +441,7 @@ private slots:
         OpenBook book;
         Open(book, kBook);
         const QByteArray before = FileBytes();
+        book.Close();  // (the open book itself, unchanged, would stay whole)
         book.OpenHeader(Folder(), "words.utx", kHeader[0], kHeader[1], kHeader[2]);
         QVERIFY(book.HeaderOnly());
         QCOMPARE(book.Insert(0, Word("x")).outcome, OpenBook::Outcome::Refused);
