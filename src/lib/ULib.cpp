@@ -31,7 +31,8 @@ QString DecodeTextBytes(const QByteArray &bytes)
 
 std::optional<FileError> WriteFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    return WriteFileAtomically(path, [&bytes](QIODevice &file) { return WriteAll(file, bytes.constData(), bytes.size()); });
+    return WriteFileAtomically(path,
+                               [&bytes](QIODevice &file) { return WriteAll(file, bytes.constData(), bytes.size()); });
 }
 
 bool WriteAll(QIODevice &file, const char *data, qint64 size)

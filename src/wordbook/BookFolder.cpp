@@ -3,6 +3,7 @@
 #include "wordbook/WordBookFile.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -30,4 +31,21 @@ QList<BookRow> ReadBookFolder(const QString &folder)
     }
     std::stable_sort(rows.begin(), rows.end(), [](const BookRow &a, const BookRow &b) { return a.group < b.group; });
     return rows;
+}
+
+int RemoveWriteLeftovers(const QString &folder)
+{
+    // The name the atomic writer gives its file beside the book when the system has no unnamed
+    // ones: the book's name and a dot and six random letters or digits.
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.utx\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*") + WordBookExtension + QStringLiteral(".*")},
+                                   QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        if (file.isFile() && !file.isSymLink() && leftover.match(file.fileName()).hasMatch() &&
+            QFile::remove(file.filePath()))
+            ++removed;
+    }
+    return removed;
 }

@@ -108,8 +108,7 @@ void OpenBook::ReplaceBook(WordBook book)
     FinishWrites();
     // A book whose file holds all its changes is put aside with its lists, for when it is
     // opened again.
-    if (book_.IsOpen() && FileHoldsBook() && (!undo_.empty() || !redo_.empty()) &&
-        book_.FileSize <= kParkedBookBytes)
+    if (book_.IsOpen() && FileHoldsBook() && (!undo_.empty() || !redo_.empty()) && book_.FileSize <= kParkedBookBytes)
         parked_ = ParkedBook{std::move(book_), lastRead_, std::move(undo_), std::move(redo_)};
     ++generation_;
     ++bookSerial_;

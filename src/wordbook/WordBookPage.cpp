@@ -843,6 +843,9 @@ void WordBookPage::RefreshBookList()
 
 void WordBookPage::FillBookList()
 {
+    // What a write cut off by a kill left beside a book goes, unless a write of ours runs now.
+    if (!openBook_.Writing())
+        RemoveWriteLeftovers(CurrentFolderPath());
     bookList_.SetRows(ReadBookFolder(CurrentFolderPath()));
     RefreshMasteredShares();
     ShowFolderTotal(bookList_.Total());

@@ -234,7 +234,8 @@ private slots:
         ClickWord(0);
         Action("DelWord")->trigger();
         page_->FinishWrites();
-        QVERIFY2(asked_.last().contains(QStringLiteral("ほかのプログラムで変更されています")), qPrintable(asked_.last()));
+        QVERIFY2(asked_.last().contains(QStringLiteral("ほかのプログラムで変更されています")),
+                 qPrintable(asked_.last()));
         QVERIFY(asked_.last().contains(QStringLiteral("元に戻す・やり直しの履歴は消えます")));
         QCOMPARE(WordsInFile(), (QStringList{"banana", "apple", "cherry", "other"}));
         QCOMPARE(WordsInList(), WordsInFile());

@@ -3,7 +3,10 @@
 #include "wordbook/WordBookFile.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -255,6 +258,64 @@ private slots:
             QCOMPARE(result.error->path, dir.filePath(name));
             QVERIFY(!book.IsOpen());
         }
+    }
+
+    void aWriteThatCannotBeMadeSaysWhy()
+    {
+        // A book replaced by a folder: the reason, not an empty one.
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("b.utx")));
+        WordBook book;
+        book.Folder = dir.path();
+        book.FileName = QStringLiteral("b.utx");
+        FileError error;
+        QVERIFY(!WriteWordBook(book, &error));
+        QCOMPARE(error.code, FileError::Code::CannotWrite);
+        QCOMPARE(error.reason, FileError::Reason::NotRegularFile);
+
+        // A disk that fills part-way through the write: a short write first, then the system's
+        // reason. Books and other files alike; the file there before stays whole.
+        const QString disk = dir.filePath("small");
+        QVERIFY(QDir().mkpath(disk));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
+            QSKIP("a small tmpfs cannot be mounted here (needs root)");
+        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {disk}); });
+        QVERIFY(CreateWordBookFile(disk + "/b.utx", "題", "g", "単語理解", &error, {Entry("a")}));
+        const auto bytesOf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytesOf(disk + "/b.utx");
+        book.Folder = disk;
+        QVERIFY(ReadWordBook(disk, "b.utx", book).status == WordBookStatus::Read);
+        for (int i = 0; i < 5000; ++i)
+            book.Entries.append(Entry(QStringLiteral("word%1").arg(i)));
+        QVERIFY(!WriteWordBook(book, &error));
+        QCOMPARE(error.reason, FileError::Reason::NoSpace);
+        const std::optional<FileError> text = ULib::WriteFileAtomically(disk + "/t.txt", QByteArray(200000, 'x'));
+        QVERIFY(text);
+        QCOMPARE(text->reason, FileError::Reason::NoSpace);
+        QCOMPARE(bytesOf(disk + "/b.utx"), before);
+    }
+
+    void leftoversOfACutWriteAreRemoved()
+    {
+        // Where the system has no unnamed temporary files, a killed write leaves the file it
+        // wrote beside the book; only names of that form go.
+        QTemporaryDir dir;
+        const QStringList leftovers{"b.utx.KIsDRi", ".hidden.utx.AbCdE1"};
+        const QStringList kept{"b.utx", "b.utx.bak", "b.utx.toolong", "notes.txt.KIsDRi", "b.utx.KIsDR"};
+        for (const QString &name : leftovers + kept) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir().mkpath(dir.filePath("folder.utx.AbCdEf")));
+        QCOMPARE(RemoveWriteLeftovers(dir.path()), 2);
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.sort();
+        QStringList expected = kept + QStringList{"folder.utx.AbCdEf"};
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     void listedHeaderLinesAreCut()
