@@ -3,6 +3,7 @@
 #include "app/SettingsStore.h"
 #include "compose/CharacterKeyFilter.h"
 #include "dialogs/InstalledFonts.h"
+#include "dialogs/TextFieldLength.h"
 #include "pads/TIPAboard1.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@ InputArea::InputArea(CompositionEngine &engine, const SettingsStore &settings, Q
 {
     Edit1 = new QLineEdit(fieldParent);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    HoldAnyLength(Edit1);  // takes a word's fields over
     Memo1 = new QPlainTextEdit(fieldParent);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAttribute(Qt::WA_InputMethodEnabled, false);

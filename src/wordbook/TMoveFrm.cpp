@@ -1,6 +1,7 @@
 #include "wordbook/TMoveFrm.h"
 
 #include "dialogs/InstalledFonts.h"
+#include "dialogs/TextFieldLength.h"
 #include "wordbook/NumberListModel.h"
 #include "wordbook/WordList.h"
 
@@ -16,7 +17,9 @@ namespace {
 
 QLineEdit *ShownField(const QString &text, const QString &family, QWidget *parent)
 {
-    auto *field = new QLineEdit(text, parent);
+    auto *field = new QLineEdit(parent);
+    HoldAnyLength(field);
+    field->setText(text);
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
     if (!family.isEmpty()) {

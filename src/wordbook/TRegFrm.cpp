@@ -5,6 +5,7 @@
 #include "compose/CompositionEngine.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
+#include "dialogs/TextFieldLength.h"
 #include "lib/ULib.h"
 #include "pads/TFreeUni2.h"
 #include "pads/TIPAboard2.h"
@@ -103,6 +104,7 @@ void TRegFrm::BuildFields()
     Edit1 = new QLineEdit(area);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFont(InstalledFont(s.MainFont, 18));
+    HoldAnyLength(Edit1);
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     const int line = Edit1->sizeHint().height();
 
@@ -115,9 +117,11 @@ void TRegFrm::BuildFields()
     Edit2 = new QLineEdit(area);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setFont(InstalledFont(s.MyJpFont, 16));
+    HoldAnyLength(Edit2);
     Edit3 = new QLineEdit(area);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setFont(InstalledFont(s.MyJpFont, 16));
+    HoldAnyLength(Edit3);
     Memo2 = new QPlainTextEdit(area);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setFont(InstalledFont(s.MyJpFont, 15));

@@ -10,6 +10,7 @@
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
 #include "dialogs/StatusProgress.h"
+#include "dialogs/TextFieldLength.h"
 #include "pads/TIPAboard3.h"
 #include "pads/TQuillmaren3.h"
 #include "speech/SpeechPlayer.h"
@@ -107,6 +108,7 @@ void TSearchFrm::BuildTopBar()
     row->addWidget(ComboBox1);
     Edit1 = new QLineEdit(bar);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    HoldAnyLength(Edit1);
     row->addWidget(Edit1, 1);
 
     // The folders named as the word-book page names them, top to bottom bookA, bookG, bookS.

@@ -269,6 +269,27 @@ private slots:
         QCOMPARE(Cell(4, 4), QStringLiteral("カフェ (店)"));
     }
 
+    void aWordLongerThanALineEditHoldsIsKeptWhole()
+    {
+        // A line edit cuts at 32 767 characters unless told otherwise: editing another field
+        // of such a word writes it back whole.
+        const QString longWord(100000, u'w');
+        QDir().mkpath(QFileInfo(Path()).path());
+        WriteBook(Path(), {"Words", "01", "単語理解", Word(longWord, "ながい")});
+        Start();
+        Select(0);
+        WithWordDialog("ModWord", [&](QWidget *dialog) {
+            QCOMPARE(Find<QLineEdit>(dialog, "Edit1")->text().size(), longWord.size());
+            auto *japanese = Find<QLineEdit>(dialog, "Edit3");
+            japanese->setFocus();
+            japanese->end(false);
+            QTest::keyClick(japanese, Qt::Key_A);
+            PressF4(dialog);
+        });
+        QCOMPARE(WordsInFile(), QStringList{longWord});
+        QCOMPARE(Cell(0, 4), QStringLiteral("ながいa"));
+    }
+
     void insertingAndTheRequiredFields()
     {
         Start();
