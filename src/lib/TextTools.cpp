@@ -151,6 +151,15 @@ DecodedText DecodeTextFile(const QByteArray &bytes)
     return decoded;
 }
 
+bool HasBreakingCharacters(QStringView text)
+{
+    for (QChar c : text) {
+        if (c == QChar::ParagraphSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1)
+            return true;
+    }
+    return false;
+}
+
 std::optional<QByteArray> EncodeTextFile(QStringView text, const TextFileFormat &format)
 {
     QString lines = text.toString();

@@ -43,6 +43,11 @@ struct DecodedText {
 /// lone CR breaks become LF.
 DecodedText DecodeTextFile(const QByteArray &bytes);
 
+/// Whether text holds characters that a text document of the input area keeps only as line
+/// breaks: U+2029 and U+FDD0, U+FDD1 (which Qt's documents use for frames). Shown there, the
+/// text could not be written back as it was read.
+bool HasBreakingCharacters(QStringView text);
+
 /// The text as a file of the format: every LF written as the format's break. None when the
 /// encoding cannot hold every character of the text (a lone surrogate in UTF-8, a character
 /// missing from the system's encoding): nothing is written then rather than a stand-in.

@@ -88,12 +88,20 @@ void TextFileCommands::N27Click()
     textFolder_ = info.absolutePath();
     textFileName_ = info.fileName();
     textFormat_ = read.decoded.format;
-    textClean_ = read.decoded.clean;
+    textBroken_ = read.decoded.clean && TextTools::HasBreakingCharacters(read.decoded.text);
+    textClean_ = read.decoded.clean && !textBroken_;
     UpdateActions();
     memo_->setPlainText(read.decoded.text);
     memo_->moveCursor(QTextCursor::End);
     textModified_ = false;
-    if (!textClean_)
+    if (textBroken_)
+        MessageSeam::Notify(
+            window_,
+            QStringLiteral("ファイル \"%1\" には、入力エリアでは改行になる文字（U+2029、U+FDD0、U+FDD1）があります。"
+                           "元のファイルを損なわないよう、このファイルには上書き保存しません。"
+                           "保存するときは名前を付けて保存してください。")
+                .arg(Shown(path)));
+    else if (!textClean_)
         MessageSeam::Notify(
             window_,
             QStringLiteral(
@@ -125,9 +133,8 @@ void TextFileCommands::N28Click()
         refusal =
             QStringLiteral("ファイル \"%1\" が見つかりません。移動または削除された可能性があります。").arg(Shown(path));
     else if (!textClean_)
-        refusal =
-            QStringLiteral("ファイル \"%1\" には読めなかった部分があるため、上書き保存すると元の内容が失われます。")
-                .arg(Shown(path));
+        refusal = QStringLiteral("ファイル \"%1\" には%2があるため、上書き保存すると元の内容が失われます。")
+                      .arg(Shown(path), LostPart());
     else if (bytes = TextTools::EncodeTextFile(text, textFormat_); !bytes)
         refusal =
             QStringLiteral("入力エリアのテキストには、ファイル \"%1\" の文字コード（%2）では書けない文字があります。")
@@ -173,10 +180,9 @@ void TextFileCommands::N29Click()
         !MessageSeam::Ask(window_, QStringLiteral("ファイル \"%1\" は既にあります。置き換えますか？").arg(Shown(path))))
         return;
     if (info.exists() && openFile && !textClean_ &&
-        !MessageSeam::Ask(
-            window_,
-            QStringLiteral("ファイル \"%1\" を上書きすると、読めなかった部分は元に戻せなくなります。上書きしますか？")
-                .arg(Shown(path))))
+        !MessageSeam::Ask(window_,
+                          QStringLiteral("ファイル \"%1\" を上書きすると、%2は元に戻せなくなります。上書きしますか？")
+                              .arg(Shown(path), LostPart())))
         return;
     if (!WriteBytes(path, *bytes))
         return;
@@ -184,7 +190,13 @@ void TextFileCommands::N29Click()
     textFileName_ = info.fileName();
     textFormat_ = format;
     textClean_ = true;
+    textBroken_ = false;
     UpdateActions();
+}
+
+QString TextFileCommands::LostPart() const
+{
+    return textBroken_ ? QStringLiteral("改行になった文字") : QStringLiteral("読めなかった部分");
 }
 
 void TextFileCommands::N33Click()
@@ -195,6 +207,7 @@ void TextFileCommands::N33Click()
     textFileName_.clear();
     textFormat_ = {};
     textClean_ = true;
+    textBroken_ = false;
     textModified_ = false;
     UpdateActions();
 }

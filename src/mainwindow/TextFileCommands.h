@@ -56,7 +56,12 @@ private:
     QString textFileName_;
     bool textModified_ = false;
     TextTools::TextFileFormat textFormat_;  ///< the open file's, or the program's own for a new text
-    bool textClean_ = true;                 ///< every byte of the open file was read as a character
+    bool textClean_ = true;                 ///< the input area holds the open file's text as it was read
+    /// Why not: characters that became line breaks in the input area, rather than bytes that
+    /// were no characters.
+    bool textBroken_ = false;
+    /// What of the open file would be lost by writing the input area over it.
+    QString LostPart() const;
     Actions actions_;
     QWidget *window_;
 };

@@ -232,6 +232,39 @@ private slots:
         QVERIFY(FileBytes("fixed.txt").endsWith(QByteArray("!\0\r\0\n\0", 6)));
     }
 
+    void openedAndSavedUnchangedTheFileStaysByteForByte_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ownFormat");  // UTF-16 LE with its mark and CR LF, else UTF-8
+        QTest::addColumn<bool>("breaking");   // the input area would turn some of it into breaks
+        const QString odd = QStringLiteral("a\u2028b\u00A0c\uFEFFd\uFFFEe\r\n");
+        const QString breaking = QStringLiteral("x\u2029y\uFDD0z\uFDD1w\r\n");
+        QTest::addRow("odd characters, own format") << odd << true << false;
+        QTest::addRow("odd characters, UTF-8") << odd << false << false;
+        QTest::addRow("U+2029 U+FDD0 U+FDD1, own format") << breaking << true << true;
+        QTest::addRow("U+2029 U+FDD0 U+FDD1, UTF-8") << breaking << false << true;
+    }
+    void openedAndSavedUnchangedTheFileStaysByteForByte()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ownFormat);
+        QFETCH(bool, breaking);
+        const QByteArray bytes =
+            ownFormat
+                ? QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)
+                : text.toUtf8();
+        WriteFile("odd.txt", bytes);
+        Open("odd.txt");
+        QCOMPARE(f_->messages.size(), breaking ? 1 : 0);
+        if (breaking)
+            QVERIFY2(f_->messages[0].contains(QStringLiteral("改行になる文字")), qPrintable(f_->messages[0]));
+        f_->answer = false;  // not under another name
+        Trigger("N28");
+        QCOMPARE(FileBytes("odd.txt"), bytes);
+        if (breaking)
+            QVERIFY(f_->asked.last().contains(QStringLiteral("改行になった文字があるため")));
+    }
+
     void openingAsksBeforeDroppingADraft()
     {
         WriteFile("other.txt", QByteArray("other\n"));
