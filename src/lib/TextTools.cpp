@@ -70,18 +70,21 @@ QString DecodeEightBit(QByteArrayView bytes, TextEncoding encoding, bool *clean)
     return text;
 }
 
-/// UTF-16 without a byte-order mark, told by where its NUL bytes sit: an ASCII character has
-/// a NUL as its high byte. Text of an 8-bit encoding holds no NULs.
-std::optional<TextEncoding> UnmarkedUtf16(QByteArrayView bytes)
+/// UTF-16 without a byte-order mark, told by where its NUL bytes sit: an ASCII or Latin-1
+/// character has a NUL as its high byte. Text of an 8-bit encoding holds no NULs, or a few: a
+/// valid UTF-8 text is taken as UTF-16 only when NULs fill at least a quarter of its units, as
+/// in any UTF-16 text whose bytes also read as UTF-8 (Japanese in UTF-16 never does).
+std::optional<TextEncoding> UnmarkedUtf16(QByteArrayView bytes, bool validUtf8)
 {
     bool even = false, odd = false;
-    for (qsizetype i = bytes.indexOf('\0'); i >= 0; i = bytes.indexOf('\0', i + 1))
+    qsizetype nuls = 0;
+    for (qsizetype i = bytes.indexOf('\0'); i >= 0; i = bytes.indexOf('\0', i + 1)) {
         (i % 2 ? odd : even) = true;
-    if (odd && !even)
-        return TextEncoding::Utf16LE;
-    if (even && !odd)
-        return TextEncoding::Utf16BE;
-    return std::nullopt;
+        ++nuls;
+    }
+    if (odd == even || (validUtf8 && nuls * 4 < bytes.size() / 2))
+        return std::nullopt;
+    return odd ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
 }
 
 bool IsValidUtf8(QByteArrayView bytes)
@@ -128,9 +131,10 @@ DecodedText DecodeTextFile(const QByteArray &bytes)
         body = body.sliced(3);
     } else {
         format.byteOrderMark = false;
-        if (const auto utf16 = UnmarkedUtf16(body))
+        const bool validUtf8 = IsValidUtf8(body);
+        if (const auto utf16 = UnmarkedUtf16(body, validUtf8))
             format.encoding = *utf16;
-        else if (IsValidUtf8(body))
+        else if (validUtf8)
             format.encoding = TextEncoding::Utf8;
         else
             format.encoding = TextEncoding::System;

@@ -37,7 +37,8 @@ struct DecodedText {
 
 /// Reads a text file's encoding from its bytes: UTF-16 LE or BE by its byte-order mark; UTF-8
 /// with its mark; without a mark, UTF-16 LE or BE when the bytes hold NULs and all of them sit
-/// at odd (LE) or even (BE) offsets, as the high or low halves of ASCII characters do; else
+/// at odd (LE) or even (BE) offsets, as the high or low halves of ASCII characters do (for bytes
+/// that are also valid UTF-8, only when NULs are at least a quarter of the units); else
 /// UTF-8 when the bytes are valid UTF-8, else the system's encoding. The line-break style is
 /// that of the first break (CR LF for UTF-16 and LF otherwise when there is none); CR LF and
 /// lone CR breaks become LF.

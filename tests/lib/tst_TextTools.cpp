@@ -64,6 +64,8 @@ private slots:
         QTest::addRow("the first break sets the style") << QByteArray("a\nb\r\nc\rd") << "a\nb\nc\nd" << E::Utf8 << false << B::Lf << false << true;
         QTest::addRow("UTF-16 LE without a mark, odd length") << QByteArray("a\0\r\0b\0\r\0\n\0c\0\n\0x", 15) << "a\nb\nc\n" << E::Utf16LE << false << B::Cr << true << false;
         QTest::addRow("UTF-16 BE without a mark") << QByteArray("\0a\0\r\0\n", 6) << "a\n" << E::Utf16BE << false << B::CrLf << true << true;
+        QTest::addRow("UTF-8 with one NUL at an even offset") << QByteArray("abcdefgh\0ijklmnop\n", 18) << QStringLiteral("abcdefgh") + QChar(0) + "ijklmnop\n" << E::Utf8 << false << B::Lf << true << true;
+        QTest::addRow("UTF-16 BE without a mark, Japanese") << QByteArray("\x30\x42\x30\x44\0\n", 6) << "あい\n" << E::Utf16BE << false << B::Lf << true << true;
         QTest::addRow("lone CR breaks") << QByteArray("\xFF\xFE" "a\0\r\0b\0\r\0c\0", 12) << "a\nb\nc" << E::Utf16LE << true << B::Cr << false << true;
         QTest::addRow("a lone last byte is not clean") << QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0\r\0\n", 13) << "a\nb\n" << E::Utf16LE << true << B::CrLf << true << false;
         QTest::addRow("lone surrogates keep their units") << QByteArray("\xFF\xFE\x00\xD8x\0\x00\xDC", 8) << QString(QChar(0xD800)) + 'x' + QChar(0xDC00) << E::Utf16LE << true << B::CrLf << false << true;

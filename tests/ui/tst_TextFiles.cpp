@@ -241,6 +241,8 @@ private slots:
         const QString breaking = QStringLiteral("x\u2029y\uFDD0z\uFDD1w\r\n");
         QTest::addRow("odd characters, own format") << odd << true << false;
         QTest::addRow("odd characters, UTF-8") << odd << false << false;
+        QTest::addRow("a NUL at an even offset, UTF-8") << QStringLiteral("abcdefgh") + QChar(0) + "ijklmnop\n"
+                                                        << false << false;
         QTest::addRow("U+2029 U+FDD0 U+FDD1, own format") << breaking << true << true;
         QTest::addRow("U+2029 U+FDD0 U+FDD1, UTF-8") << breaking << false << true;
     }
