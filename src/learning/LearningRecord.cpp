@@ -56,9 +56,55 @@ RecordProblem::Kind KindOnWrite(const QSqlError &error)
 
 /// The driver binds a null QString as SQL NULL; the record's texts are never NULL, so an empty
 /// text from a book matches the same word every time.
+/// Texts go into the record through UTF-8, which has no lone surrogate, and SQLite reads U+FFFE
+/// and U+FFFF back as U+FFFD: each of these, and the escape character itself (the noncharacter
+/// U+FDEF), is written as the escape and four hex digits, so that any UTF-16 text comes back as
+/// it went in (any other text is stored as it stands).
+constexpr char16_t kEscape = 0xFDEF;
+
+bool Escaped(QChar c)
+{
+    return c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF || c.unicode() == kEscape;
+}
+
 QString Text(const QString &text)
 {
-    return text.isNull() ? QStringLiteral("") : text;
+    if (text.isNull())
+        return QStringLiteral("");
+    QString stored;
+    stored.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            stored += c;
+            stored += text[++i];
+        } else if (Escaped(c)) {
+            stored += QChar(kEscape);
+            stored += QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0');
+        } else {
+            stored += c;
+        }
+    }
+    return stored;
+}
+
+/// A text read back from the record: the escapes of Text undone.
+QString FromStored(const QString &stored)
+{
+    if (!stored.contains(QChar(kEscape)))
+        return stored;
+    QString text;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        bool number = false;
+        const ushort unit = i + 4 < stored.size() ? stored.mid(i + 1, 4).toUShort(&number, 16) : 0;
+        if (stored[i] == kEscape && number) {
+            text += QChar(unit);
+            i += 4;
+        } else {
+            text += stored[i];
+        }
+    }
+    return text;
 }
 
 qint64 Millis(const QDateTime &time)
@@ -469,7 +515,8 @@ QHash<WordKey, int> LearningRecord::Boxes(const BookKey &book) const
     if (!impl_->RunRead(query))
         return boxes;
     while (query.next())
-        boxes.insert(WordKey{query.value(0).toString(), query.value(1).toString()}, query.value(2).toInt());
+        boxes.insert(WordKey{FromStored(query.value(0).toString()), FromStored(query.value(1).toString())},
+                     query.value(2).toInt());
     return boxes;
 }
 
@@ -510,7 +557,8 @@ QList<ReviewWord> LearningRecord::ReviewWords(const BookKey &book, const QList<W
     // Box, then the time of the last first judgement (never judged first counts as oldest), then row.
     std::vector<std::tuple<int, qint64, int>> candidates;
     while (query.next()) {
-        const auto row = firstRow.constFind(WordKey{query.value(0).toString(), query.value(1).toString()});
+        const auto row =
+            firstRow.constFind(WordKey{FromStored(query.value(0).toString()), FromStored(query.value(1).toString())});
         if (row == firstRow.cend())
             continue;  // deleted from the book: kept in the record, no longer asked
         const qint64 time = query.value(3).isNull() ? std::numeric_limits<qint64>::min() : query.value(3).toLongLong();

@@ -144,6 +144,31 @@ private slots:
         QCOMPARE(sets[1].finished, kStart.addSecs(60));
     }
 
+    void anyUtf16TextIsAKey()
+    {
+        // Through UTF-8 a lone surrogate would be paired with the next character or lost: each
+        // of these words is counted and reviewed as its own, also after reopening.
+        const QString high(QChar(0xD83D)), low(QChar(0xDE00)), escape(QChar(0xFDEF)), nonCharacter(QChar(0xFFFF));
+        const QList<WordKey> words{
+            {high + "a", "j"},      {"a" + low, "j"},           {high, "j"},
+            {escape + "D83D", "j"}, {QStringLiteral("😀"), "j"}, {"b", high + low + high},
+            {"b", "j" + escape},    {nonCharacter, "j"},        {QChar(0xFFFE) + nonCharacter, "j"},
+        };
+        {
+            LearningRecord record;
+            QVERIFY(!record.Open(Path()));
+            for (const WordKey &word : words)
+                QVERIFY(record.RecordJudgement(Judged(word, true, true)));
+        }
+        LearningRecord record;
+        QVERIFY(!record.Open(Path()));
+        const QHash<WordKey, int> boxes = record.Boxes(Book());
+        QCOMPARE(boxes.size(), words.size());
+        for (const WordKey &word : words)
+            QVERIFY2(boxes.value(word, -1) == 1, qPrintable(word.foreign));
+        QCOMPARE(record.ReviewWords(Book(), words, 100).size(), words.size());
+    }
+
     void boxMoves_data()
     {
         // Each step: F first judgement, L later one; + right, - wrong.
