@@ -383,6 +383,9 @@ void WordBookPage::ModWordExecute()
         });
     }
     dialog.exec();
+    // The list takes the keys after the dialog, also when the dialog came from the training or
+    // the search: Ctrl+Z undoes the edit at once.
+    ListView1->setFocus(Qt::OtherFocusReason);
 }
 
 bool WordBookPage::EditWord(qsizetype row, const WordEntry &original, WordEntry word)
@@ -429,8 +432,9 @@ void WordBookPage::SortByColumn(int column)
         return;
     const QString caption = wordList_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     if (!MessageSeam::Ask(
-            this, QStringLiteral("項目「") + caption +
-                      QStringLiteral("」でソートします。ソートをすると順番は元に戻りませんがソートをしますか？")))
+            this,
+            QStringLiteral("項目「") + caption +
+                QStringLiteral("」でソートします。元の順番には「元に戻す」（Ctrl+Z）で戻せます。ソートをしますか？")))
         return;
     if (!MayChangeBook())
         return;
@@ -623,6 +627,8 @@ void WordBookPage::DelWordExecute()
     OpenBook::ChangeResult change = openBook_.Remove(*row);
     if (!Settle(change))
         return;
+    // No word is chosen after a deletion: a second 削除 must not take the neighbour.
+    ListView1->clearSelection();
     ListView1Click();
     UpdateBookCount(book_.FileName);
 }

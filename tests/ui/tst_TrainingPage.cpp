@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -356,6 +357,8 @@ private slots:
         QCOMPARE(Jump()->CurrentStage(), TrainingWordJump::Stage::Idle);
         QVERIFY(!Jump()->OpensBookAtOnce());
         QVERIFY(!Find<QTimer>(w_, "CallTimer")->isActive());
+        // The word list has the keys afterwards: Ctrl+Z there undoes an edit at once.
+        QTRY_COMPARE(w_->focusWidget(), static_cast<QWidget *>(Find<QTableView>(w_, "ListView1")));
     }
 
     void returningToTheTrainingDropsTheF8Jump()

@@ -98,9 +98,9 @@ private slots:
         emit List()->horizontalHeader()->sectionClicked(1);  // "No" does nothing
         QVERIFY(f_->asked.isEmpty());
         emit List()->horizontalHeader()->sectionClicked(0);
-        QCOMPARE(
-            f_->asked.last(),
-            QStringLiteral("項目「英　語」でソートします。ソートをすると順番は元に戻りませんがソートをしますか？"));
+        QCOMPARE(f_->asked.last(),
+                 QStringLiteral(
+                     "項目「英　語」でソートします。元の順番には「元に戻す」（Ctrl+Z）で戻せます。ソートをしますか？"));
         QCOMPARE(QStringList({Cell(0, 0), Cell(1, 0), Cell(2, 0), Cell(3, 0)}),
                  (QStringList{"cherry", "banana", "Apple", "apple"}));  // first: descending
         f_->FinishBookWrites();
@@ -122,6 +122,13 @@ private slots:
         QCOMPARE(List()->model()->rowCount(), 3);
         f_->FinishBookWrites();
         QCOMPARE(ReadWordBookHeader(Path()).lineCount, 6);
+        // Nothing is chosen afterwards: a second 削除 deletes no neighbour.
+        QVERIFY(List()->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(!Find<QAction>(w_, "DelWord")->isEnabled());
+        const qsizetype asked = f_->asked.size();
+        Find<QAction>(w_, "DelWord")->trigger();
+        QCOMPARE(f_->asked.size(), asked);
+        QCOMPARE(List()->model()->rowCount(), 3);
 
         Select(0);  // banana above number 3 (apple)
         QTimer::singleShot(0, [] {
