@@ -86,7 +86,10 @@ void RewriteEnglish(Phones &p, bool british)
             const bool stressedR = phone.Is(u"ɝ");
             phone.base = stressedR ? QStringLiteral("ɜ") : QStringLiteral("ə");
             phone.isLong = stressedR;
-            p.insert(p.begin() + i + 1, Consonant(QStringLiteral("r")));
+            // Its r is written once: the engine writes "ɚɹ" where the r also begins the next
+            // syllable ("history", "arrive").
+            if (!At(p, i + 1, u"ɹr"))
+                p.insert(p.begin() + i + 1, Consonant(QStringLiteral("r")));
         } else if (phone.marks.contains(QChar(0x0329))) {
             // a syllabic consonant is written with its schwa: "bʌtn̩" as "bʌtən"
             phone.marks.remove(QChar(0x0329));

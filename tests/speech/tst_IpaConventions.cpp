@@ -39,6 +39,8 @@ private slots:
         row("E American r", "E", false, "mˈɔːɹnɪŋ", "ˈmɔːrnɪŋ");
         row("E flap and ɚ", "E", false, "wˈɔːɾɚ", "ˈwɔːtər");
         row("E ɔ long before r", "E", false, "ˈɔɹɪndʒ", "ˈɔːrɪndʒ");
+        row("E ɚ before ɹ, one r", "E", false, "hˈɪstɚɹi", "ˈhɪstəri");
+        row("E ɚ before a stressed ɹ", "E", false, "ɚɹˈaɪv", "əˈraɪv");
         row("E ᵻ", "E", false, "ɹˈoʊzᵻz", "ˈroʊzɪz");
         row("E syllabic n", "E", false, "bˈʌʔn̩", "ˈbʌtən");
         row("E British ɜː without r", "E", true, "wˈɜːk", "wɜːk");
