@@ -7,11 +7,16 @@ DisplayChoice ChooseDisplay(const DisplayEnvironment &environment)
 {
     if (!environment.needsDisplayServer || !environment.platform.isEmpty())
         return DisplayChoice::AsGiven;
-    const bool x11 = !environment.x11Display.isEmpty();
-    const bool wayland = !environment.waylandDisplay.isEmpty();
-    if (wayland && !environment.waylandPluginInstalled)
-        return x11 ? DisplayChoice::X11 : DisplayChoice::None;
-    return x11 || wayland ? DisplayChoice::AsGiven : DisplayChoice::None;
+    const bool x11 = !environment.x11Display.isEmpty() && environment.x11Opens;
+    const bool wayland =
+        !environment.waylandDisplay.isEmpty() && environment.waylandPluginInstalled && environment.waylandAnswers;
+    if (x11 && wayland)
+        return DisplayChoice::AsGiven;
+    if (x11)
+        return environment.waylandDisplay.isEmpty() ? DisplayChoice::AsGiven : DisplayChoice::X11;
+    if (wayland)
+        return environment.x11Display.isEmpty() ? DisplayChoice::AsGiven : DisplayChoice::Wayland;
+    return DisplayChoice::None;
 }
 
 DisplayEnvironment CurrentDisplayEnvironment()
@@ -34,9 +39,22 @@ DisplayEnvironment CurrentDisplayEnvironment()
     return environment;
 }
 
-QString NoDisplayMessage()
+QString NoDisplayMessage(const DisplayEnvironment &environment)
 {
+    QStringList causes;
+    if (environment.x11Display.isEmpty() && environment.waylandDisplay.isEmpty())
+        causes << QStringLiteral("環境変数 DISPLAY も WAYLAND_DISPLAY も設定されていません");
+    if (!environment.x11Display.isEmpty() && !environment.x11Opens)
+        causes << QStringLiteral("DISPLAY=\"%1\" の X サーバーに接続できません").arg(environment.x11Display);
+    if (!environment.waylandDisplay.isEmpty() && !environment.waylandPluginInstalled)
+        causes << QStringLiteral("WAYLAND_DISPLAY=\"%1\" が設定されていますが、Qt の Wayland プラグイン"
+                                 "（qt6-wayland）がインストールされていません")
+                      .arg(environment.waylandDisplay);
+    else if (!environment.waylandDisplay.isEmpty() && !environment.waylandAnswers)
+        causes << QStringLiteral("WAYLAND_DISPLAY=\"%1\" の Wayland コンポジターに接続できません")
+                      .arg(environment.waylandDisplay);
     return QStringLiteral(
-        "Quillmaren はデスクトップで使うプログラムです。画面（ディスプレイ）が見つからないため、起動できません。\n"
-        "デスクトップにログインしてから起動して下さい。（環境変数 DISPLAY も WAYLAND_DISPLAY も設定されていません）");
+               "Quillmaren はデスクトップで使うプログラムです。画面（ディスプレイ）が見つからないため、起動できません。\n"
+               "デスクトップにログインしてから起動して下さい。（%1）")
+        .arg(causes.join(QStringLiteral("。")));
 }

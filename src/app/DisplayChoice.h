@@ -9,19 +9,24 @@ struct DisplayEnvironment {
     QString x11Display;               ///< DISPLAY
     QString waylandDisplay;           ///< WAYLAND_DISPLAY
     bool waylandPluginInstalled = false;
+    bool x11Opens = false;        ///< the X server named by DISPLAY accepts a connection
+    bool waylandAnswers = false;  ///< the compositor named by WAYLAND_DISPLAY does
 };
 
 enum class DisplayChoice {
     AsGiven,  ///< start as the environment says
-    X11,      ///< a Wayland session without Qt's Wayland plugin, but with an X server: use X11
-    None,     ///< no display at all: the program cannot show a window
+    X11,      ///< only the X server can be used (say, Qt's Wayland plugin is missing): use X11
+    Wayland,  ///< only the Wayland compositor answers: use Wayland
+    None,     ///< no display that can be used: the program cannot show a window
 };
 
 /// Which display to start on. A platform asked for by name is taken as it is.
 DisplayChoice ChooseDisplay(const DisplayEnvironment &environment);
 
-/// The environment of this process and the Qt installation.
+/// The environment of this process and the Qt installation; whether the display servers
+/// answer is for the caller to find out (the platform layer).
 DisplayEnvironment CurrentDisplayEnvironment();
 
-/// What the program says on its error output when there is no display.
-QString NoDisplayMessage();
+/// What the program says on its error output when there is no display it can use, with the
+/// cause: no display named, or which of them could not be used and why.
+QString NoDisplayMessage(const DisplayEnvironment &environment);

@@ -16,11 +16,20 @@
 
 int RunProgram(int argc, char *argv[], const std::function<void(TMainFrm &)> &afterShow)
 {
-    // Without a display Qt would abort with advice in English: say it in Japanese and end. A
-    // Wayland session without Qt's Wayland plugin runs on its X server instead.
-    switch (ChooseDisplay(CurrentDisplayEnvironment())) {
-    case DisplayChoice::None: std::fprintf(stderr, "%s\n", NoDisplayMessage().toLocal8Bit().constData()); return 1;
+    // Without a display it can open Qt would abort with advice in English: say it in Japanese,
+    // with the cause, and end. A session where only one of the X server and the Wayland
+    // compositor can be used runs on that one.
+    DisplayEnvironment display = CurrentDisplayEnvironment();
+    if (display.needsDisplayServer && display.platform.isEmpty()) {
+        display.x11Opens = !display.x11Display.isEmpty() && platform::X11DisplayOpens();
+        display.waylandAnswers = !display.waylandDisplay.isEmpty() && platform::WaylandDisplayAnswers();
+    }
+    switch (ChooseDisplay(display)) {
+    case DisplayChoice::None:
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(display).toLocal8Bit().constData());
+        return 1;
     case DisplayChoice::X11: qputenv("QT_QPA_PLATFORM", "xcb"); break;
+    case DisplayChoice::Wayland: qputenv("QT_QPA_PLATFORM", "wayland"); break;
     case DisplayChoice::AsGiven: break;
     }
 

@@ -45,6 +45,12 @@ public:
     virtual WindowId WindowOfProcess(std::int64_t /*processId*/) { return 0; }
 };
 
+/// Whether the X server named by DISPLAY accepts a connection (false where X11 is not built).
+bool X11DisplayOpens();
+/// Whether the Wayland compositor named by WAYLAND_DISPLAY (a socket in XDG_RUNTIME_DIR, or a
+/// path) accepts a connection.
+bool WaylandDisplayAnswers();
+
 /// The backend for the session this process runs in: X11 when a display connection opens,
 /// Win32 on Windows, otherwise (Wayland and anything else) the null backend.
 std::unique_ptr<WindowSystem> CreateWindowSystem();

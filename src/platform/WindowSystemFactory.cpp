@@ -10,8 +10,53 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+
+#if !defined(QUILL_PLATFORM_WIN32)
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
+
+bool X11DisplayOpens()
+{
+#if defined(QUILL_PLATFORM_X11)
+    return X11WindowSystem::DisplayOpens();
+#else
+    return false;
+#endif
+}
+
+bool WaylandDisplayAnswers()
+{
+#if defined(QUILL_PLATFORM_WIN32)
+    return false;
+#else
+    const char *name = std::getenv("WAYLAND_DISPLAY");
+    if (!name || !*name)
+        return false;
+    std::string path = name;
+    if (path[0] != '/') {
+        const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime)
+            return false;
+        path = std::string(runtime) + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool answers = ::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(socket);
+    return answers;
+#endif
+}
 
 std::unique_ptr<WindowSystem> CreateWindowSystem()
 {

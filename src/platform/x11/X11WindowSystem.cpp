@@ -107,6 +107,15 @@ std::u16string Utf8ToUtf16(const std::string &utf8)
 
 }  // namespace
 
+bool X11WindowSystem::DisplayOpens()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 std::unique_ptr<X11WindowSystem> X11WindowSystem::Open()
 {
     Display *display = XOpenDisplay(nullptr);

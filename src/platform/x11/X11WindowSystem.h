@@ -14,6 +14,8 @@ class X11WindowSystem : public WindowSystem
 public:
     /// Opens the display named by DISPLAY; returns null when that fails.
     static std::unique_ptr<X11WindowSystem> Open();
+    /// Whether the display named by DISPLAY opens at all.
+    static bool DisplayOpens();
     ~X11WindowSystem() override;
 
     bool CanPaste() const override { return true; }
