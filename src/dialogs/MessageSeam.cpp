@@ -25,6 +25,8 @@ const QString kTitle = QStringLiteral("Quillmaren");
 /// which deletes the box with it; a box on the stack would then be deleted twice.
 QAbstractButton *RunBox(QMessageBox *box)
 {
+    // A path or a reason in a message can be selected and copied.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const QPointer<QMessageBox> guard(box);
     box->exec();
     if (!guard)

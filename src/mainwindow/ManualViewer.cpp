@@ -2,9 +2,11 @@
 
 #include "dialogs/MessageSeam.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QUrl>
@@ -14,10 +16,14 @@ namespace {
 
 void TellNoViewer(QWidget *parent, const QString &manualPath)
 {
-    MessageSeam::Notify(parent,
-                        QStringLiteral("PDF を表示するプログラムが見つからないため、操作説明書を開けませんでした。\n"
-                                       "PDF ビューアーを入れるか、次のファイルを別の方法で開いて下さい。\n%1")
-                            .arg(QDir::toNativeSeparators(manualPath)));
+    // The path is what the user needs to open the file another way: offered for the clipboard.
+    const QString path = QDir::toNativeSeparators(manualPath);
+    if (MessageSeam::Ask(parent,
+                         QStringLiteral("PDF を表示するプログラムが見つからないため、操作説明書を開けませんでした。\n"
+                                        "PDF ビューアーを入れるか、次のファイルを別の方法で開いて下さい。\n%1\n\n"
+                                        "このファイルの場所をクリップボードにコピーしますか？")
+                             .arg(path)))
+        QGuiApplication::clipboard()->setText(path);
 }
 
 }  // namespace

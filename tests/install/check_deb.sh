@@ -10,8 +10,12 @@ done
 source "$(dirname "$0")/../e2e/desktop.sh"
 
 version=$(grep -o 'project(Quillmaren VERSION [0-9.]*' "$(dirname "$0")/../../CMakeLists.txt" | grep -o '[0-9.]*$')
+# A package of an earlier run goes before packing, so that a run that stops leaves none behind.
+mkdir -p "$E2E_ROOT/package"
+echo old >"$E2E_ROOT/package/quillmaren_0.0.1_amd64.deb"
 (cd "$build_dir" && cpack -G DEB -B "$E2E_ROOT/package" >"$E2E_ROOT/cpack.log" 2>&1) ||
   fail "cpack failed: $(tail -n 20 "$E2E_ROOT/cpack.log")"
+[ ! -e "$E2E_ROOT/package/quillmaren_0.0.1_amd64.deb" ] || fail "the earlier package was left"
 deb="$E2E_ROOT/package/quillmaren_${version}_amd64.deb"
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$E2E_ROOT/package")"
 

@@ -4,8 +4,10 @@
 #include "mainwindow/TVerFrm.h"
 #include "support/MainWindowFixture.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -72,7 +74,12 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", dir.filePath(QStringLiteral("bin")).toLocal8Bit());
         QStringList messages;
-        MessageSeam::Replace([&messages](const QString &m) { messages << m; }, [](const QString &) { return false; });
+        MessageSeam::Replace([&messages](const QString &m) { messages << m; },
+                             [&messages](const QString &q) {
+                                 messages << q;
+                                 return true;  // the path copied
+                             });
+        QGuiApplication::clipboard()->clear();
         QWidget window;
         OpenManual(&window, manual);
         QTRY_VERIFY(window.findChildren<QProcess *>().isEmpty());
@@ -84,6 +91,8 @@ private slots:
             QCOMPARE(messages.size(), 1);
             QVERIFY2(messages[0].contains(told), qPrintable(messages[0]));
             QVERIFY2(messages[0].contains(QDir::toNativeSeparators(manual)), qPrintable(messages[0]));
+            if (manualExists)  // offered for the clipboard, to open it another way
+                QCOMPARE(QGuiApplication::clipboard()->text(), QDir::toNativeSeparators(manual));
         }
     }
 
