@@ -22,20 +22,25 @@ private slots:
     void topicsAndAnswers()
     {
         const QStringList &entries = HelpTopics::Entries();
-        QCOMPARE(entries.size(), 25);
+        QCOMPARE(entries.size(), 26);
         QCOMPARE(entries[0], QStringLiteral(" Q&A 目　次"));
         QVERIFY(entries[9].startsWith(QStringLiteral(" Q9. ")) && entries[10].startsWith(QStringLiteral("Q10. ")));
         const QStringList contents = HelpTopics::Lines(0);
-        QCOMPARE(contents.size(), 30);
+        QCOMPARE(contents.size(), 31);
         QCOMPARE(contents[0], QStringLiteral("【初めての方へ】"));
         QCOMPARE(contents[1], QStringLiteral("Q1. どこから手をつけたらいいですか？"));
         // The questions on the learning record stand with the training's.
         QCOMPARE(contents.indexOf(entries[22].trimmed()), contents.indexOf(entries[6].trimmed()) + 1);
-        QCOMPARE(contents.last(), entries[21]);
-        for (int topic = 1; topic <= 24; ++topic)
+        QCOMPARE(contents.last(), entries[25]);  // the keys, last
+        for (int topic = 1; topic <= 25; ++topic)
             QVERIFY2(HelpTopics::Lines(topic).value(0).startsWith(QStringLiteral("A%1. ").arg(topic)),
                      qPrintable(QString::number(topic)));
-        QVERIFY(HelpTopics::Lines(25).isEmpty());
+        QVERIFY(HelpTopics::Lines(26).isEmpty());
+        // Every key the program takes is in the list.
+        const QString keys = HelpTopics::Lines(25).join(u'\n');
+        for (const char *key :
+             {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F11", "Ctrl+Z", "Ctrl+Y", "Ctrl+Tab"})
+            QVERIFY2(keys.contains(QLatin1String(key)), key);
     }
 
     /// 操作説明書 hands the PDF to the desktop's opener and tells the user, with the manual's
