@@ -22,6 +22,7 @@ class InputPage;
 class OptionSidePanel;
 class PadPanel;
 class PageHeights;
+class StatusProgress;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -193,6 +194,7 @@ private:
     InputPage *inputPage_ = nullptr;
     WordBookPage *wordBookPage_ = nullptr;
     TrainingPage *trainingPage_ = nullptr;
+    StatusProgress *trainingProgress_ = nullptr;    ///< a large training book being read
     TrainingWordJump *trainingWordJump_ = nullptr;  ///< F8 from a result page to the word dialog
     TransferController *transfer_ = nullptr;
     QPointer<TSearchFrm> searchFrm_;

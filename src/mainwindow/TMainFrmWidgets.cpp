@@ -4,7 +4,9 @@
 #include "mainwindow/TMainFrm.h"
 
 #include "app/Language.h"
+#include "dialogs/BusyWork.h"
 #include "dialogs/MessageSeam.h"
+#include "dialogs/StatusProgress.h"
 #include "mainwindow/InputArea.h"
 #include "mainwindow/InputPage.h"
 #include "mainwindow/OptionSidePanel.h"
@@ -314,7 +316,12 @@ void TMainFrm::BuildPages()
                           [this](const QString &fileName, const QString &title) {
                               return BookKeyOf(wordBookPage_->CurrentFolder(), fileName, title);
                           },
-                          &speech_, [this] { return CurrentLanguageCode(); }},
+                          &speech_, [this] { return CurrentLanguageCode(); },
+                          [this](const QString &caption, const std::function<void()> &work) {
+                              if (!trainingProgress_)
+                                  trainingProgress_ = new StatusProgress(statusBar(), this);
+                              RunBusy(trainingProgress_, caption, work);
+                          }},
                          TabSheet3);
     for (QWidget *page : std::initializer_list<QWidget *>{inputPage_, wordBookPage_, trainingPage_}) {
         auto *layout = new QVBoxLayout(page->parentWidget());

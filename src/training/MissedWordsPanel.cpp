@@ -98,6 +98,14 @@ void MissedWordsPanel::BuildControls()
     layout->addLayout(bottom);
 }
 
+QString MissedWordsPanel::ShownCellText(const QString &text)
+{
+    if (text.size() <= kShownUnits)
+        return text;
+    const qsizetype cut = text[kShownUnits - 1].isHighSurrogate() ? kShownUnits - 1 : kShownUnits;
+    return text.left(cut) + u'…';
+}
+
 void MissedWordsPanel::ShowMissed(const QList<MissedWordView> &words)
 {
     words_ = words;
@@ -114,12 +122,13 @@ void MissedWordsPanel::ShowMissed(const QList<MissedWordView> &words)
     MissedWordsTable->setRowCount(int(words_.size()));
     for (int i = 0; i < int(words_.size()); ++i) {
         const MissedWordView &word = words_[i];
-        const AnswerDiff diff = DiffAnswer(word.answer, word.expected);
-        auto *answer = Cell(word.answer.isEmpty() ? QString::fromUtf16(NotTypedText) : word.answer, latin);
+        const QString typed = ShownCellText(word.answer), expected = ShownCellText(word.expected);
+        const AnswerDiff diff = DiffAnswer(typed, expected);
+        auto *answer = Cell(typed.isEmpty() ? QString::fromUtf16(NotTypedText) : typed, latin);
         answer->setData(WrappedTextDelegate::HtmlRole, MarkedAnswerHtml(diff));
-        MissedWordsTable->setItem(i, JapaneseColumn, Cell(word.japanese, japanese));
+        MissedWordsTable->setItem(i, JapaneseColumn, Cell(ShownCellText(word.japanese), japanese));
         MissedWordsTable->setItem(i, AnswerColumn, answer);
-        MissedWordsTable->setItem(i, ExpectedColumn, Cell(word.expected, latin));
+        MissedWordsTable->setItem(i, ExpectedColumn, Cell(expected, latin));
         MissedWordsTable->setItem(i, AccentColumn, Cell(diff.HintsText(), latin));
     }
     if (any)

@@ -25,6 +25,12 @@ class MissedWordsPanel : public QFrame
     Q_OBJECT
 
 public:
+    /// A cell shows at most this many code units of a text, then "…": wrapping a word of a
+    /// hundred thousand characters into a row would stop the window for seconds.
+    static constexpr qsizetype kShownUnits = 300;
+    /// text as a cell shows it, cut after kShownUnits code units (never inside a pair).
+    static QString ShownCellText(const QString &text);
+
     enum Column { JapaneseColumn, AnswerColumn, ExpectedColumn, AccentColumn };
 
     MissedWordsPanel(const Settings &settings, QWidget *parent);

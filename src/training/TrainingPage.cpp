@@ -17,11 +17,13 @@
 #include "training/TStdScore.h"
 #include "training/Verdict.h"
 #include "training/VerdictFigures.h"
+#include "wordbook/OpenBook.h"
 #include "wordbook/QuestionType.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -392,8 +394,20 @@ int TrainingPage::WordsToReview(LearningRecord &record, const TrainingBookItem &
     const BookKey key = context_.bookKey(book.fileName, book.title);
     if (!record.HasWordsBelowTop(key))
         return 0;
-    const QStringList lines = ReadTrainingBook(context_.bookFolder() + u'/' + book.fileName).lines;
+    const QStringList lines = ReadBookLines(context_.bookFolder() + u'/' + book.fileName);
     return int(record.ReviewWords(key, WordKeysOfLines(lines), std::numeric_limits<int>::max()).size());
+}
+
+QStringList TrainingPage::ReadBookLines(const QString &path)
+{
+    // A large book is read beside the window's thread, the window answering meanwhile.
+    QStringList lines;
+    const auto read = [&lines, &path] { lines = ReadTrainingBook(path).lines; };
+    if (context_.runBusy && QFileInfo(path).size() >= OpenBook::kLongReadBytes)
+        context_.runBusy(QStringLiteral("単語帳を読み込んでいます…"), read);
+    else
+        read();
+    return lines;
 }
 
 QuizSession::ReviewChooser TrainingPage::ReviewChooserFor(const TrainingBookItem &book, const QStringList &lines)
@@ -445,7 +459,7 @@ void TrainingPage::LoadTrainingBook()
     if (k >= 0 && k < trainingFiles_.size()) {
         const TrainingChoice &choice = trainingFiles_[k];
         const QString &file = choice.book.fileName;
-        const QStringList lines = ReadTrainingBook(context_.bookFolder() + u'/' + file).lines;
+        const QStringList lines = ReadBookLines(context_.bookFolder() + u'/' + file);
         if (session_.LoadBook(lines, choice.review ? ReviewChooserFor(choice.book, lines) : nullptr)) {
             loaded = true;
             bookKey_ = context_.bookKey ? context_.bookKey(file, session_.Title()) : BookKey{};
@@ -471,9 +485,18 @@ void TrainingPage::WriteShuffleLog()
 {
     // A review logs the rows it asks; a pass its whole order.
     const int logged = session_.Review() ? int(session_.Order().size()) : session_.WordCount();
-    const QString line =
-        RandLogLine(QDateTime::currentDateTime(), QLocale::system(), session_.Title(), session_.Order(), logged);
-    if (const std::optional<FileError> error = WriteRandLog(context_.textFolder(), line))
+    std::optional<FileError> error;
+    const auto write = [&, folder = context_.textFolder()] {
+        const QString line =
+            RandLogLine(QDateTime::currentDateTime(), QLocale::system(), session_.Title(), session_.Order(), logged);
+        error = WriteRandLog(folder, line);
+    };
+    // The order of a large book is a long line: written beside the window's thread.
+    if (context_.runBusy && logged >= kLongLogWords)
+        context_.runBusy(QStringLiteral("単語の順番を記録しています…"), write);
+    else
+        write();
+    if (error)
         MessageSeam::Notify(this, FileErrorText(*error));
 }
 
@@ -611,6 +634,8 @@ void TrainingPage::ShowRemainingSets(int sets)
 void TrainingPage::PlaceRemainingSets()
 {
     ZanLabel->adjustSize();
+    // A book of many sets widens the box for its number rather than cutting it.
+    Shape4->setFixedWidth(std::max(48, ZanLabel->width() + 12));
     ZanLabel->move((Shape4->width() - ZanLabel->width()) * 2 / 3, (Shape4->height() - ZanLabel->height()) / 2);
 }
 

@@ -54,6 +54,9 @@ public:
         /// Speaks the words of listening questions; none hides the tick "音声で出題".
         SpeechPlayer *speech = nullptr;
         std::function<QString()> languageCode;  ///< the current language's code, "E" … "G"
+        /// Runs work on a large book beside the window's thread, showing caption while it
+        /// lasts; none runs it at once.
+        std::function<void(const QString &caption, const std::function<void()> &work)> runBusy;
     };
 
     TrainingPage(Context context, QWidget *parent);
@@ -135,6 +138,10 @@ private:
     int WordsToReview(LearningRecord &record, const TrainingBookItem &book);
     /// The rows of each review set of a book, chosen from the record when a pass begins.
     QuizSession::ReviewChooser ReviewChooserFor(const TrainingBookItem &book, const QStringList &lines);
+    /// Books of at least this many words have their order logged beside the window's thread.
+    static constexpr int kLongLogWords = 100000;
+    /// A book's lines, read beside the window's thread when the book is large.
+    QStringList ReadBookLines(const QString &path);
     /// Writes a judgement, and the set's score when it was the set's last question.
     void RecordJudgement(const QuizSession::Judgement &judgement);
     /// The book list again, the choice on screen kept: a set's end may add or drop a review.

@@ -2,8 +2,12 @@
 #include "support/BookListClicks.h"
 #include "support/EventLoopProbe.h"
 #include "support/MainWindowFixture.h"
+#include "training/TrainingPage.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 
 namespace {
@@ -22,6 +26,7 @@ class tst_BigBookAnswers : public QObject
     // Far above what the window's own share of the work takes (tens of milliseconds), far
     // below reading, sorting or writing the book on the window's thread (seconds).
     static constexpr qint64 kLongestStallMs = 400;
+    static constexpr qint64 kLongestTrainingStallMs = 150;
 
 private slots:
     void theWindowAnswersWhileAMillionWordsAreOpenedSortedAndSaved()
@@ -67,6 +72,38 @@ private slots:
         QCOMPARE(written.Entries.size(), kWords);
         QCOMPARE(written.Entries.FieldAt(0, 0), QStringLiteral("w0000000"));
         QCOMPARE(written.Entries.FieldAt(kWords - 1, 0), QStringLiteral("w0999999"));
+    }
+
+    void theWindowAnswersWhileTheTrainingTakesABigBook()
+    {
+        // The training reads the chosen book, and logs its order, beside the window's thread
+        // too; its many sets are told whole in the remaining-sets box.
+        constexpr int kTrainingWords = 1000000;
+        MainWindowFixture f;
+        f.WriteParameters(
+            "CurrentFolderIndex,2\r\nFirstPage,2\r\nNoSampleFlg,1\r\nMainWidth,740\r\nMainHeight,730\r\n");
+        const QString folder = f.home->documentsFolder() + "/English/bookS";
+        QVERIFY(QDir().mkpath(folder));
+        QStringList lines = {"Big", "01", QStringLiteral("単語理解")};
+        for (int i = 0; i < kTrainingWords; ++i)
+            lines << QStringLiteral("\"w%1\",\"wɜːd\",\"ワード\",\"語\",\"\",\"\"").arg(i);
+        WriteBook(folder + "/big.utx", lines);
+        lines.clear();
+        TMainFrm *w = f.Start();
+        QVERIFY(w);
+        auto *books = Find<QComboBox>(w, QStringLiteral("ComboBox1"));
+        QCOMPARE(books->count(), 1);
+        EventLoopProbe probe;
+        probe.Reset();
+        books->setCurrentIndex(0);
+        emit books->activated(0);
+        QTRY_VERIFY_WITH_TIMEOUT(Find<QPushButton>(w, QStringLiteral("StartBtn"))->isEnabled(), 30000);
+        // On the window's thread reading and logging stopped it 260 to 320 ms here; beside it,
+        // 15 to 20 ms are left.
+        QVERIFY2(probe.LongestMs() < kLongestTrainingStallMs, qPrintable(QString::number(probe.LongestMs())));
+        auto *sets = Find<QLabel>(w, QStringLiteral("ZanLabel"));
+        QCOMPARE(sets->text(), QStringLiteral("100000"));
+        QVERIFY(sets->width() <= sets->parentWidget()->width());
     }
 };
 

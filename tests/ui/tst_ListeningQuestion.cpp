@@ -87,7 +87,8 @@ class tst_ListeningQuestion : public QObject
                                                                      nullptr,
                                                                      {},
                                                                      player_.get(),
-                                                                     [] { return QStringLiteral("F"); }},
+                                                                     [] { return QStringLiteral("F"); },
+                                                                     {}},
                                                nullptr);
         connect(page_.get(), &TrainingPage::BookChosen, page_.get(), [this] {
             page_->LowerProcedurePanel();

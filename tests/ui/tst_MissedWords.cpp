@@ -180,6 +180,20 @@ private slots:
         }
     }
 
+    void aWordOfAHundredThousandCharactersIsShownCut()
+    {
+        // Laid out whole it kept the window busy for seconds; cut, its row is an ordinary one.
+        const QString huge(100000, u'x');
+        panel_->ShowMissed({{0, huge, huge.left(99999) + u'y', huge}});
+        QCoreApplication::processEvents();
+        for (int column :
+             {MissedWordsPanel::JapaneseColumn, MissedWordsPanel::AnswerColumn, MissedWordsPanel::ExpectedColumn}) {
+            const QString text = Table()->item(0, column)->text();
+            QCOMPARE(text.size(), MissedWordsPanel::kShownUnits + 1);
+            QVERIFY(text.endsWith(u'…'));
+        }
+    }
+
     void questionFrameMarksAWrongAnswer()
     {
         CompositionEngine engine;

@@ -94,6 +94,7 @@ private slots:
                                                                      nullptr,
                                                                      {},
                                                                      nullptr,
+                                                                     {},
                                                                      {}},
                                                nullptr);
         // What the main window does once the pages have grown for the chosen book.

@@ -96,6 +96,7 @@ private slots:
                                                                          return BookKey{"G", "bookS", file, title};
                                                                      },
                                                                      nullptr,
+                                                                     {},
                                                                      {}},
                                                nullptr);
         connect(page_.get(), &TrainingPage::BookChosen, page_.get(), [this] {
