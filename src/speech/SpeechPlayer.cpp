@@ -200,6 +200,10 @@ QString SpeechProblemText(SpeechProblem problem, const QString &languageCode)
     case SpeechProblem::NoVoice:
         return QStringLiteral("%1の音声がありません。espeak-ng-data パッケージを確かめてください。")
             .arg(LanguageName(languageCode));
+    case SpeechProblem::NoDictionary:
+        return QStringLiteral("%1の発音辞書が見つからないため、読み上げも発音記号の推定もできません。"
+                              "espeak-ng-data パッケージを入れ直してください。")
+            .arg(LanguageName(languageCode));
     case SpeechProblem::NoAudio: return QStringLiteral("音声を出す装置（スピーカーなど）が見つかりません。");
     }
     return {};

@@ -27,10 +27,11 @@ struct Pcm {
 /// What keeps the engine from serving a voice.
 enum class SpeechProblem {
     None,
-    NoEngine,  ///< the speech library or its module could not be loaded
-    NoData,    ///< the engine's data files are missing
-    NoVoice,   ///< no voice for the language (or the variety)
-    NoAudio,   ///< no audio device to play through (speaking only)
+    NoEngine,      ///< the speech library or its module could not be loaded
+    NoData,        ///< the engine's data files are missing
+    NoVoice,       ///< no voice for the language (or the variety)
+    NoDictionary,  ///< the voice is there but its pronunciation dictionary is not: it says nothing
+    NoAudio,       ///< no audio device to play through (speaking only)
 };
 
 /// The engine's name of the voice: "en-us", "en" (British), "it", "fr", "es", "pt-br", "pt" (European),

@@ -1,5 +1,8 @@
 #include "speech/espeak/EspeakEngine.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -98,6 +101,35 @@ private slots:
         const std::atomic_bool goOn = false;
         QVERIFY(engine.Synthesize("bonjour", VoiceOf("F"), goOn).IsEmpty());
         QVERIFY(engine.EngineIpa("bonjour", VoiceOf("F")).isEmpty());
+    }
+
+    /// Run alone with QUILL_TEST_OWN_SPEECH_DATA set (the engine reads its data once a process):
+    /// the engine's data without the German dictionary (its voice file stays), as a damaged
+    /// installation has it. German says why it cannot speak; French still speaks.
+    void withoutOneDictionary()
+    {
+        if (DataRedirected() || !qEnvironmentVariableIsSet("QUILL_TEST_OWN_SPEECH_DATA"))
+            QSKIP("run alone with QUILL_TEST_OWN_SPEECH_DATA set");
+        QString installed;
+        for (const QString &folder :
+             {QStringLiteral("/usr/lib/x86_64-linux-gnu/espeak-ng-data"),
+              QStringLiteral("/usr/lib/aarch64-linux-gnu/espeak-ng-data"), QStringLiteral("/usr/share/espeak-ng-data")})
+            if (QFileInfo::exists(folder + "/de_dict"))
+                installed = folder;
+        if (installed.isEmpty())
+            QSKIP("espeak-ng-data is not installed");
+        QTemporaryDir copy;
+        const QString data = copy.filePath("espeak-ng-data");
+        QVERIFY(QDir().mkpath(data));
+        for (const QFileInfo &entry : QDir(installed).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry.fileName() != QLatin1String("de_dict"))
+                QVERIFY(QFile::link(entry.absoluteFilePath(), data + u'/' + entry.fileName()));
+        qputenv("ESPEAK_DATA_PATH", copy.path().toLocal8Bit());
+        EspeakEngine engine;
+        QCOMPARE(engine.ProblemFor(VoiceOf("G")), SpeechProblem::NoDictionary);
+        QCOMPARE(engine.ProblemFor(VoiceOf("F")), SpeechProblem::None);
+        QCOMPARE(engine.ProblemFor(VoiceOf("G")), SpeechProblem::NoDictionary);
+        QVERIFY(!engine.EngineIpa("bonjour", VoiceOf("F")).isEmpty());
     }
 };
 

@@ -3,6 +3,7 @@
 #include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -33,6 +34,7 @@ struct EspeakEngine::Library {
     enum class State { NotStarted, Started, Failed } state = State::NotStarted;
     int sampleRate = 0;
     QString currentVoice;
+    QHash<QString, bool> dictionaryFound;  ///< by voice name, once tried
 };
 
 EspeakEngine::Library &EspeakEngine::TheLibrary()
@@ -76,7 +78,16 @@ SpeechProblem EspeakEngine::Choose(const SpeechVoice &voice)
         }
         current = name;
     }
-    return SpeechProblem::None;
+    // A voice whose dictionary file is missing is set all the same, but turns no word into
+    // phonemes and so speaks nothing: each voice is tried once on a letter.
+    auto checked = TheLibrary().dictionaryFound.constFind(name);
+    if (checked == TheLibrary().dictionaryFound.constEnd()) {
+        const char *letter = "a";
+        const void *position = letter;
+        const char *phonemes = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+        checked = TheLibrary().dictionaryFound.insert(name, phonemes && *phonemes);
+    }
+    return *checked ? SpeechProblem::None : SpeechProblem::NoDictionary;
 }
 
 SpeechProblem EspeakEngine::ProblemFor(const SpeechVoice &voice)
