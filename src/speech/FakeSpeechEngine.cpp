@@ -1,6 +1,8 @@
 #include "speech/FakeSpeechEngine.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 SpeechProblem FakeSpeechEngine::ProblemFor(const SpeechVoice &voice)
 {
@@ -21,6 +23,8 @@ Pcm FakeSpeechEngine::Synthesize(const QString &text, const SpeechVoice &voice, 
     if (ProblemFor(voice) != SpeechProblem::None || cancel)
         return {};
     spoken.append(text);
+    for (int waited = 0; speaksUntilCancelled && !cancel && waited < 20000; waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     Pcm pcm;
     pcm.sampleRate = 22050;
     const qsizetype count = qsizetype(text.size()) * pcm.sampleRate * 80 / 1000;

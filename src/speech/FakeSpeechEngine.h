@@ -17,4 +17,6 @@ public:
     QHash<QString, QString> ipa;             ///< text → engine IPA
     QHash<QString, SpeechProblem> problems;  ///< language code → its problem
     QStringList spoken;                      ///< every text synthesized, in order
+    /// Speaking takes until it is cancelled (at most 20 s), as a very long word does.
+    bool speaksUntilCancelled = false;
 };

@@ -33,6 +33,9 @@ SpeechProblem SpeechService::ProblemFor(const SpeechVoice &voice)
 
 QString SpeechService::EngineIpa(const QString &text, const SpeechVoice &voice)
 {
+    // The answer is waited for: a long word still being turned into speech would keep the
+    // window waiting behind it, so the user's newer request ends that one.
+    Cancel();
     QString ipa;
     QMetaObject::invokeMethod(
         worker_, [&] { ipa = engine_->EngineIpa(text, voice); }, Qt::BlockingQueuedConnection);

@@ -19,6 +19,7 @@ public:
     ~SpeechService() override;
 
     SpeechProblem ProblemFor(const SpeechVoice &voice);
+    /// Ends a synthesis still running first, so that the answer comes at once.
     QString EngineIpa(const QString &text, const SpeechVoice &voice);
     /// Starts speaking text into PCM; a later request or Cancel() ends the one running. Returns
     /// the request's number, which Synthesized() carries.

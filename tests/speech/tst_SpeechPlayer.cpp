@@ -45,6 +45,18 @@ private slots:
         QCOMPARE(f.voicesAsked.back().languageCode, "F");
     }
 
+    void aSuggestionDoesNotWaitBehindALongWordsSpeech()
+    {
+        PlayerFixture f;
+        f.engine->speaksUntilCancelled = true;
+        f.engine->ipa.insert("chat", "ʃˈa");
+        f.player.Speak("a very long word", "F");
+        QTRY_COMPARE(f.engine->spoken.size(), 1);  // its synthesis runs
+        QVERIFY(!f.player.SuggestIpa("chat", "F").isEmpty());
+        QTRY_VERIFY(!f.player.IsSpeaking());  // ended for the suggestion, nothing played
+        QVERIFY(f.output->played.empty());
+    }
+
     void aNewWordOrAStopEndsTheOneBefore()
     {
         PlayerFixture f;
