@@ -2,10 +2,11 @@
 # Debian package's dependencies off the program (the README's package steps);
 # qt6-translations-l10n puts Qt's own dialogs into Japanese; libqt6sql6-sqlite is the SQLite
 # driver of the learning record; libespeak-ng-dev, espeak-ng-data and qt6-multimedia-dev are the
-# speech module's engine, its voices and its audio output. pulseaudio lets the tests play speech
+# speech module's engine, its voices and its audio output (libpulse-dev: the sound server's
+# client library, a connection per word). pulseaudio lets the tests play speech
 # into a null sink and record it.
 BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev file qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libx11-dev libxtst-dev
-                pkg-config libespeak-ng-dev espeak-ng-data qt6-multimedia-dev
+                pkg-config libespeak-ng-dev espeak-ng-data qt6-multimedia-dev libpulse-dev
                 libgl-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils xterm imagemagick poppler-utils sqlite3 pulseaudio pulseaudio-utils desktop-file-utils appstream librsvg2-bin libbenchmark-dev clang-format
                clang libclang-rt-14-dev

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Speech with the real program, the real engine and real sound: in a French vocabulary book the
 # word dialog suggests the IPA of "grenouille" (F11) and registers it, and F7 in the dialog and
-# in the word list is heard in a PulseAudio null sink whose monitor is recorded.
+# in the word list is heard in a PulseAudio null sink whose monitor is recorded. With the sound
+# server gone F7 says so; once the server is back, after longer than a client waits to
+# reconnect, F7 is heard again.
 set -euo pipefail
 program=$1
 module=$2
@@ -61,5 +63,22 @@ sleep 3
 stop_recording
 [ "$(awk -v s="$(loud_seconds "$E2E_ROOT/list.raw")" 'BEGIN { print (s >= 0.2) }')" = 1 ] ||
   fail "F7 in the word list was not heard ($(loud_seconds "$E2E_ROOT/list.raw") s of sound)"
+
+stop_sound
+sleep 2.5
+xdotool key F7
+for _ in $(seq 50); do [ "$(visible_windows Quillmaren | wc -l)" -ge 2 ] && break; sleep 0.1; done
+[ "$(visible_windows Quillmaren | wc -l)" -ge 2 ] || fail "F7 without a sound server gave no message"
+xdotool key Return
+sleep 5
+start_sound
+xdotool windowactivate --sync "$window"
+start_recording "$E2E_ROOT/again.raw"
+sleep 0.3
+xdotool key F7
+sleep 3
+stop_recording
+[ "$(awk -v s="$(loud_seconds "$E2E_ROOT/again.raw")" 'BEGIN { print (s >= 0.2) }')" = 1 ] ||
+  fail "F7 after the sound server came back was not heard ($(loud_seconds "$E2E_ROOT/again.raw") s of sound)"
 close_quill "$window" "$pid"
 echo "PASS"

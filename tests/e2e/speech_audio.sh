@@ -7,13 +7,15 @@ for tool in pulseaudio pactl parec; do
 done
 
 # Starts the server in the test's runtime folder; the programs started later find it there.
+# SOUND_PID is the server's process.
 start_sound() {
   export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse"
   mkdir -p "$PULSE_RUNTIME_PATH"
   pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
     --load="module-null-sink sink_name=quill_test" --load="module-native-protocol-unix" \
-    --load="module-always-sink" >"$E2E_ROOT/pulse.log" 2>&1 &
-  E2E_PIDS+=($!)
+    --load="module-always-sink" >>"$E2E_ROOT/pulse.log" 2>&1 &
+  SOUND_PID=$!
+  E2E_PIDS+=("$SOUND_PID")
   eventually pactl info >/dev/null 2>&1 || fail "PulseAudio did not start: $(tail -n 5 "$E2E_ROOT/pulse.log")"
   pactl set-default-sink quill_test
 }
@@ -24,6 +26,8 @@ start_recording() {
   RECORDER_PID=$!
   E2E_PIDS+=("$RECORDER_PID")
 }
+# Ends the sound server, as a desktop's sound service does when it restarts.
+stop_sound() { kill "$SOUND_PID"; wait "$SOUND_PID" 2>/dev/null || true; }
 stop_recording() { kill "$RECORDER_PID" 2>/dev/null || true; wait "$RECORDER_PID" 2>/dev/null || true; }
 
 # Prints the seconds of sound louder than a whisper in the recording $1 (RMS over 20 ms
