@@ -27,7 +27,12 @@ public:
 signals:
     void CollapsedChanged(bool collapsed);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void FitCaption();
+
     QToolButton *header_;
     QWidget *content_;
     QVBoxLayout *contentLayout_;

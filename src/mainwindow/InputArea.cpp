@@ -122,6 +122,7 @@ void InputArea::ApplySecondFieldFont()
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, kana);
     QPalette palette = Edit1->palette();
     palette.setColor(QPalette::Base, kana ? palette.color(QPalette::ToolTipBase) : QColor(Qt::white));
+    palette.setColor(QPalette::Text, kana ? palette.color(QPalette::ToolTipText) : QColor(Qt::black));
     Edit1->setPalette(palette);
     Edit1->clear();
 }

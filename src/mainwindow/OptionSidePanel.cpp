@@ -74,8 +74,8 @@ void OptionSidePanel::BuildPanels()
     }
     column->addStretch(1);
     CategoryPanelGroup1->setWidget(stack);
-    stack->setStyleSheet(
-        QStringLiteral("QToolButton:checked { background: rgb(170, 190, 230); border: 1px inset gray; }"));
+    stack->setStyleSheet(QStringLiteral(
+        "QToolButton:checked { background: rgb(170, 190, 230); color: black; border: 1px inset gray; }"));
 
     // 言語変更: one choice per language, captioned by the language table.
     QVBoxLayout *languages = CategoryPanels[0]->ContentLayout();

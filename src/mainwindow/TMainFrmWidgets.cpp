@@ -52,6 +52,15 @@ QAction *MakeAction(QObject *parent, const char *name, const QString &caption, c
     return action;
 }
 
+/// A hint in two parts, "short|long": the short part is the action's tooltip, the long one what
+/// the status bar shows while the menu item is under the pointer.
+void SetHint(QAction *action, const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    action->setToolTip(hint.left(bar));
+    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
 /// A toolbar button that runs an action and follows its enabled and checked state, with a
 /// caption of its own (two lines: the name and the function key).
 QToolButton *ActionButton(QWidget *parent, QAction *action, const QString &caption)
@@ -118,12 +127,12 @@ void TMainFrm::BuildActions()
     EditDelete1 = MakeAction(this, "EditDelete1", QStringLiteral("削除(&D)"));
     EditSelectAll1 =
         MakeAction(this, "EditSelectAll1", QStringLiteral("すべてを選択(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
-    EditUndo1->setStatusTip(QStringLiteral("元に戻す|直前の操作を取り消す"));
-    EditCut1->setStatusTip(QStringLiteral("切り取り|選択部分を切り取り、クリップボードに送る"));
-    EditCopy1->setStatusTip(QStringLiteral("コピー|選択部分をコピーし、クリップボードに送る"));
-    EditPaste1->setStatusTip(QStringLiteral("貼り付け|クリップボードの内容を貼り付ける"));
-    EditDelete1->setStatusTip(QStringLiteral("削除|選択部分を削除する"));
-    EditSelectAll1->setStatusTip(QStringLiteral("すべてを選択|すべての文字を選択する"));
+    SetHint(EditUndo1, QStringLiteral("元に戻す|直前の操作を取り消す"));
+    SetHint(EditCut1, QStringLiteral("切り取り|選択部分を切り取り、クリップボードに送る"));
+    SetHint(EditCopy1, QStringLiteral("コピー|選択部分をコピーし、クリップボードに送る"));
+    SetHint(EditPaste1, QStringLiteral("貼り付け|クリップボードの内容を貼り付ける"));
+    SetHint(EditDelete1, QStringLiteral("削除|選択部分を削除する"));
+    SetHint(EditSelectAll1, QStringLiteral("すべてを選択|すべての文字を選択する"));
     N34 = MakeAction(this, "N34", QStringLiteral("縦と横の両方にスクロールバーを表示する"));
     N34->setCheckable(true);
 
@@ -210,6 +219,8 @@ void TMainFrm::BuildToolbar()
     CoolBar1->setAutoFillBackground(true);
     QPalette palette = CoolBar1->palette();
     palette.setColor(QPalette::Window, QColor(211, 218, 237));
+    // Its own light background takes dark text, whatever the desktop's theme (カナ, 転送モード：).
+    palette.setColor(QPalette::WindowText, Qt::black);
     CoolBar1->setPalette(palette);
 
     auto *row = new QHBoxLayout(CoolBar1);
@@ -260,7 +271,7 @@ void TMainFrm::BuildToolbar()
     ComboBox2->setMaxVisibleItems(20);
     // At the window's smallest width the font name box gives way first, never over its arrow.
     ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBox2->setMinimumContentsLength(9);
+    ComboBox2->setMinimumContentsLength(4);
     ComboBox3 = Named(new QComboBox(CoolBar1), "ComboBox3");
     ComboBox3->setEditable(true);
     ComboBox3->setInsertPolicy(QComboBox::NoInsert);

@@ -6,6 +6,7 @@
 
 #include "pads/TShape.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -196,7 +197,9 @@ void TIPAboard::ReloadCandidates()
         key->setChecked(false);
         key->setCheckable(candidate);
         QPalette palette = key->palette();
-        palette.setColor(QPalette::ButtonText, candidate || space ? QColor(Qt::black) : kSilver);
+        // Keys with symbols in the theme's button text (black on a light desktop), the others silver.
+        palette.setColor(QPalette::ButtonText,
+                         candidate || space ? QApplication::palette().color(QPalette::ButtonText) : kSilver);
         key->setPalette(palette);
         key->setToolTip(space ? QStringLiteral("Space") : QString());
     }

@@ -178,6 +178,10 @@ void TQuillmaren::LayoutPage(Page &page, bool upper)
         page.triggerBoxes[row]->setGeometry(g.TriggerBox(row));
         page.triggerBoxes[row]->SetBrush(boxBrush);
         page.triggerBoxes[row]->SetPen(QColor(128, 128, 128), 3);
+        // The key's caption in the text colour of its box, whatever the desktop's theme.
+        QPalette caption = page.triggerLabels[row]->palette();
+        caption.setColor(QPalette::WindowText, upper ? palette().color(QPalette::ToolTipText) : QColor(Qt::black));
+        page.triggerLabels[row]->setPalette(caption);
         // A trigger's label stays inside its box.
         page.triggerLabels[row]->setFont(
             FontToFit(PadFont(QStringLiteral("Tahoma"), kFrameFontSize + (row == 3 ? 4 : 1), true), g.BH));

@@ -192,7 +192,7 @@ void TQType1::BuildPages()
     Edit1->setReadOnly(true);
     Edit1->setAlignment(Qt::AlignRight);
     Edit1->setFocusPolicy(Qt::NoFocus);
-    Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; }"));
+    Edit1->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; color: black; }"));
     Edit1->setGeometry(44, 10, 60, 28);
     ResEditSpBtn = new QToolButton(TabSheet2);
     ResEditSpBtn->setObjectName(QStringLiteral("ResEditSpBtn"));

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QShortcut>
 #include <QTimer>
@@ -45,6 +46,7 @@ constexpr int kSquareSize = 100;    // the feedback squares
 constexpr int kPictureGap = 8;      // between a square and the picture below it
 constexpr int kProcedureLeft = 70;  // the numbered lines of the procedure panel
 constexpr int kScoreBoardWidth = 514;
+constexpr int kQuizMinimumHeight = 540;  // a judged question with its answer panel, whole
 
 QLabel *NamedLabel(QWidget *parent, const char *name, const QString &text = {})
 {
@@ -142,6 +144,9 @@ void TrainingPage::BuildSelectorRow()
     QFont zan = ZanLabel->font();
     zan.setPointSize(22);
     ZanLabel->setFont(zan);
+    QPalette onWhite = ZanLabel->palette();
+    onWhite.setColor(QPalette::WindowText, Qt::black);  // the box is white in a dark theme too
+    ZanLabel->setPalette(onWhite);
     row->addWidget(Shape4);
     row->addWidget(NamedLabel(Panel10, "Label10", QStringLiteral("番勝負")));
     ComboBox1 = new QComboBox(Panel10);
@@ -168,10 +173,18 @@ void TrainingPage::BuildSelectorRow()
 
 void TrainingPage::BuildQuizArea()
 {
-    Panel11 = new QFrame(this);
+    // The quiz needs its room: on a small screen (a large scale factor) the judged question
+    // scrolls rather than its squares covering the score board and its lower part going off the
+    // window.
+    QuizScrollArea = new QScrollArea(this);
+    QuizScrollArea->setObjectName(QStringLiteral("QuizScrollArea"));
+    QuizScrollArea->setFrameShape(QFrame::NoFrame);
+    QuizScrollArea->setWidgetResizable(true);
+    Panel11 = new QFrame;
     Panel11->setObjectName(QStringLiteral("Panel11"));
     Panel11->installEventFilter(this);
-    static_cast<QVBoxLayout *>(layout())->addWidget(Panel11, 1);
+    QuizScrollArea->setWidget(Panel11);
+    static_cast<QVBoxLayout *>(layout())->addWidget(QuizScrollArea, 1);
 
     Panel15 = new QWidget(Panel11);
     Panel15->setObjectName(QStringLiteral("Panel15"));
@@ -217,6 +230,7 @@ void TrainingPage::BuildProcedurePanel()
     Panel16->setAutoFillBackground(true);
     QPalette silver = Panel16->palette();
     silver.setColor(QPalette::Window, QColor(0xC0C0C0));
+    silver.setColor(QPalette::WindowText, Qt::black);  // readable on silver in a dark theme too
     Panel16->setPalette(silver);
     QFont font = InstalledFont(QStringLiteral("Tahoma"));
     font.setPixelSize(12);
@@ -541,6 +555,7 @@ void TrainingPage::StartBtnClick()
         connect(question_, &TQType1::ReplayRequested, this, &TrainingPage::SpeakAnswer);
     }
     question_->SetListening(Listening());
+    Panel11->setMinimumSize(2 * kSideWidth + kScoreBoardWidth, kQuizMinimumHeight);
     panelHeight_ = Panel11->height();
     LayoutPanel11();
     session_.Start();
@@ -613,6 +628,7 @@ void TrainingPage::DestroyQuiz()
 void TrainingPage::LeaveTraining()
 {
     DestroyQuiz();
+    Panel11->setMinimumSize(0, 0);
     LowerProcedurePanel();  // the next visit starts with no book
     trainingFiles_.clear();
     ComboBox1->clear();

@@ -22,6 +22,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class TQType1;
 class TShape;
@@ -193,6 +194,7 @@ private:
     QComboBox *ComboBox1 = nullptr;
     QCheckBox *ListenBox = nullptr;  ///< "音声で出題"
     QPushButton *StartBtn = nullptr;
+    QScrollArea *QuizScrollArea = nullptr;  ///< holds Panel11
     QFrame *Panel11 = nullptr;
     QWidget *Panel15 = nullptr, *Panel17 = nullptr, *Panel18 = nullptr;
     QFrame *Panel16 = nullptr;

@@ -89,6 +89,26 @@ private slots:
         QCOMPARE(Find<QTabWidget>(w, "PageControl1")->height(), 289);
         QCOMPARE(Find<QLineEdit>(w, "Edit2")->text(), QStringLiteral("リッチテキスト"));
         QVERIFY(Find<QLabel>(w, "Label28")->isHidden());
+
+        // An edit command's long hint in the status bar, without its short name.
+        Find<QAction>(w, "EditCut1")->showStatusText(w);
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("選択部分を切り取り、クリップボードに送る"));
+        QCOMPARE(Find<QAction>(w, "EditCut1")->toolTip(), QStringLiteral("切り取り"));
+    }
+
+    /// Every heading of the side panel shows whole in its 165 pixels ("Fユニコード・オプション").
+    void sidePanelHeadingsShowWhole()
+    {
+        TMainFrm *w = f_->Start();
+        QVERIFY(w);
+        for (CategoryPanel *panel : w->findChildren<CategoryPanel *>()) {
+            auto *header = panel->findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(header);
+            const int needed =
+                QFontMetrics(header->font()).horizontalAdvance(header->text()) + header->iconSize().width() + 6;
+            QVERIFY2(needed <= header->width(), qPrintable(header->text()));
+            QVERIFY2(header->font().pixelSize() >= 9, qPrintable(header->text()));
+        }
     }
 
     void invalidTransferModeIsTheDefault()

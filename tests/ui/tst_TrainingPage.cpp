@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -272,6 +273,37 @@ private slots:
         }
         // After the new pass START keeps the focus: Enter starts it.
         QTRY_COMPARE(QApplication::focusWidget(), Find<QPushButton>(w_, "StartBtn"));
+    }
+
+    /// A screen as small as 200 % on a 1400 × 900 one gives the window about 700 × 450: the judged
+    /// question keeps its layout, the squares and their strips clear of the score board and its
+    /// NEXT, and the question with its answer reached by scrolling, never off the window.
+    void aJudgedQuestionKeepsItsLayoutOnASmallScreen()
+    {
+        Start();
+        w_->setMinimumSize(684, 452);  // as the window takes it on such a screen
+        w_->resize(684, 452);
+        Choose("十語");
+        PressStart();
+        AnswerWith("wrong");
+        QTRY_VERIFY(Find<QLabel>(w_, "Label6")->isVisible());
+        QTest::qWait(50);
+        const QWidget *area = Find<QWidget>(w_, "Panel11");
+        TStdScore *board = FindPad<TStdScore>(w_);
+        const QRect boardRect(board->mapTo(area, QPoint()), board->size());
+        const QWidget *next = Find<QWidget>(board, "NextBtn");
+        const QRect nextRect(next->mapTo(area, QPoint()), next->size());
+        for (const char *name : {"Shape2", "Shape3", "Label5", "Label6"}) {
+            const QRect part = Find<QWidget>(w_, name)->geometry();
+            QVERIFY2(!part.intersects(boardRect) && !part.intersects(nextRect), name);
+        }
+        const QRect frame(Frame()->mapTo(area, QPoint()), Frame()->size());
+        QVERIFY(QRect(QPoint(), area->size()).contains(frame));
+        auto *scroll = Find<QScrollArea>(w_, "QuizScrollArea");
+        QVERIFY(area->height() <= scroll->viewport()->height() + scroll->verticalScrollBar()->maximum());
+        QVERIFY(area->width() <= scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum());
+        QCOMPARE(w_->size(), QSize(684, 452));
+        QVERIFY(scroll->mapTo(w_, QPoint(0, scroll->height())).y() <= w_->height());
     }
 
     void nextBeforeJudgingSkipsWithoutScore()
