@@ -1,6 +1,11 @@
 #include "dialogs/FileDialogSeam.h"
 
+#include "dialogs/FileTypeNames.h"
+
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 namespace {
 
@@ -23,6 +28,22 @@ bool NamesShowPatterns(const QString &filters)
     return true;
 }
 
+/// Qt's own dialog (where the desktop gives none) opens large enough for its columns: the size,
+/// type and date columns take the width of what they show, the name the rest.
+void FitQtDialog(QFileDialog &dialog)
+{
+    auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!details)
+        return;  // the desktop's dialog
+    const QRect screen = dialog.screen()->availableGeometry();
+    dialog.resize(qMin(800, screen.width() * 9 / 10), qMin(500, screen.height() * 9 / 10));
+    QHeaderView *header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
 FileDialogSeam::SaveHook &SaveOverride()
 {
     static FileDialogSeam::SaveHook hook;
@@ -36,7 +57,10 @@ QString FileDialogSeam::Answer(QWidget *parent, Request &request)
 {
     if (SaveOverride())
         return SaveOverride()(request);
+    FileTypeNames typeNames;  // outlives the dialog
     QFileDialog dialog(parent, request.caption, request.proposedPath, request.filter);
+    dialog.setIconProvider(&typeNames);
+    FitQtDialog(dialog);
     dialog.setAcceptMode(request.opening ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     if (request.opening)
         dialog.setFileMode(QFileDialog::ExistingFile);
