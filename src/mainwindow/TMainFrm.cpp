@@ -364,6 +364,12 @@ void TMainFrm::ConnectToolbar()
         inputPage_->RefreshPaletteFont(text);
     });
     connect(ComboBox2, &QComboBox::textActivated, Memo1, [Memo1] { Memo1->setFocus(Qt::OtherFocusReason); });
+    // A font name longer than its box shows from its start once the box is left, not the end
+    // its cursor was at ("es New Roman").
+    connect(qApp, &QApplication::focusChanged, ComboBox2, [this](QWidget *old, QWidget *) {
+        if (old && (old == ComboBox2 || old == ComboBox2->lineEdit()))
+            ComboBox2->lineEdit()->setCursorPosition(0);
+    });
     connect(ComboBox3, &QComboBox::editTextChanged, this, [this](const QString &text) {
         if (transferOptions_.SetMainFontSize(text))
             inputArea_->ApplyMemoFont();
@@ -581,6 +587,8 @@ void TMainFrm::PageChanged()
         return;
     }
     trainingPage_->LeaveTraining();
+    if (page == EuropeanInput)
+        inputArea_->Memo()->setFocus(Qt::OtherFocusReason);  // the page is for typing
     if (page == WordBook) {
         wordBookPage_->RefreshMasteredShares();
         PDisp->setEnabled(true);
@@ -662,8 +670,11 @@ void TMainFrm::ShowWindowSize()
 
 void TMainFrm::FormResize()
 {
-    if (ComboBox2->lineEdit())
-        ComboBox2->lineEdit()->deselect();
+    if (QLineEdit *fontName = ComboBox2->lineEdit()) {
+        fontName->deselect();
+        if (!fontName->hasFocus())
+            fontName->setCursorPosition(0);
+    }
     if (PageControl1->currentIndex() == Training)
         ShowWindowSize();
     else if (!wordBookPage_->OpenBookType())

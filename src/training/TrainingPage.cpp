@@ -180,6 +180,7 @@ void TrainingPage::BuildQuizArea()
     QuizScrollArea->setObjectName(QStringLiteral("QuizScrollArea"));
     QuizScrollArea->setFrameShape(QFrame::NoFrame);
     QuizScrollArea->setWidgetResizable(true);
+    QuizScrollArea->setFocusPolicy(Qt::NoFocus);  // the keys go to the quiz's fields, never to it
     Panel11 = new QFrame;
     Panel11->setObjectName(QStringLiteral("Panel11"));
     Panel11->installEventFilter(this);

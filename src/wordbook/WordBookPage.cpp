@@ -708,11 +708,13 @@ void WordBookPage::BuildPanel()
     ListView2->setFocusPolicy(Qt::NoFocus);
     ListView2->header()->setStretchLastSection(false);
     ListView2->header()->setSectionsMovable(false);
-    // All six columns fit the open panel, 習得 included: the group (a number and a short name),
-    // the count and the type letter take only the room their captions need.
-    const int widths[BookListModel::ColumnCount] = {116, 96, 66, 44, 24, 44};
-    for (int c = 0; c < BookListModel::ColumnCount; ++c)
+    // All six columns fit the open panel, 習得 included, with or without a scroll bar: the
+    // title takes what the others leave; the group (a number and a short name), the count and
+    // the type letter take only the room their captions need.
+    const int widths[BookListModel::ColumnCount] = {0, 96, 66, 44, 24, 44};
+    for (int c = 1; c < BookListModel::ColumnCount; ++c)
         ListView2->setColumnWidth(c, widths[c]);
+    ListView2->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListView2->setItemDelegateForColumn(BookListModel::MasteredColumn, new BookProgressDelegate(ListView2));
     QPalette dark = ListView2->palette();
     dark.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
@@ -1175,7 +1177,18 @@ void WordBookPage::SpeedButton13Click()
 {
     if (SpeedButton13->text() == u"→")
         SpeedButton9->hide();
+    else
+        ShowPanelContents(true);
     DoorTimer->start();
+}
+
+// The closed panel is a strip with its button alone: the book list, the folder buttons and the
+// word order would show there only as cut fragments.
+void WordBookPage::ShowPanelContents(bool shown)
+{
+    for (QWidget *part : std::initializer_list<QWidget *>{FolderButtons[0], FolderButtons[1], FolderButtons[2],
+                                                          ListView2, RadioButton1, RadioButton2, CheckBox2})
+        part->setVisible(shown);
 }
 
 void WordBookPage::DoorTimerTimer()
@@ -1190,6 +1203,7 @@ void WordBookPage::DoorTimerTimer()
         Panel8->setFixedWidth(kPanelClosedWidth);
         SpeedButton13->setText(QStringLiteral("←"));
         Label1->hide();
+        ShowPanelContents(false);
     } else {
         if (width < kPanelOpenWidth) {
             Panel8->setFixedWidth(width + 20);

@@ -164,6 +164,7 @@ private:
     void WordOrderClicked(bool foreignFirst);
     void SpeedButton13Click();
     void DoorTimerTimer();
+    void ShowPanelContents(bool shown);
     void SelectRow(int row);
     std::optional<int> SelectedRow() const;
     /// The book list reads the current folder's books and their shares; the status bar its total.

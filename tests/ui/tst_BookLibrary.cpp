@@ -217,9 +217,16 @@ private slots:
         QTRY_COMPARE(slide->text(), QStringLiteral("←"));
         QCOMPARE(Find<QFrame>(w_, "Panel8")->width(), 40);
         QCOMPARE(Status(0), QStringLiteral("●ﾀｲﾄﾙ：[Alpha]"));
+        // The closed strip shows its button alone, no cut fragments of the list.
+        QStringList shown;
+        for (QWidget *part : Find<QFrame>(w_, "Panel8")->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (part->isVisible())
+                shown << part->objectName();
+        QCOMPARE(shown, QStringList{"SpeedButton13"});
         QTest::mouseClick(slide, Qt::LeftButton);
         QTRY_COMPARE(slide->text(), QStringLiteral("→"));
         QCOMPARE(Find<QFrame>(w_, "Panel8")->width(), 400);
+        QVERIFY(List()->isVisible());
     }
 };
 

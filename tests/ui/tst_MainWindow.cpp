@@ -230,6 +230,25 @@ private slots:
         QCOMPARE(FilterFontFamilies({"C059 [urw]", "C059 [UKWN]", "Noto Sans"}), (QStringList{"C059", "Noto Sans"}));
     }
 
+    /// Back from the training page the keys go to the input area, and a font name longer than
+    /// its box shows from its start, also when the focus passed through the box.
+    void backFromTrainingTheInputAreaTakesTheKeys()
+    {
+        TMainFrm *w = f_->Start();
+        QVERIFY(w);
+        auto *box = Find<QComboBox>(w, "ComboBox2");
+        box->setEditText(QStringLiteral("Times New Roman Extra Long Name"));
+        auto *pages = Find<QTabWidget>(w, "PageControl1");
+        pages->setCurrentIndex(TMainFrm::Training);
+        QTRY_VERIFY(Find<QWidget>(w, "Panel16")->isVisible());
+        QVERIFY(!Find<QWidget>(w, "QuizScrollArea")->hasFocus());
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        pages->setCurrentIndex(TMainFrm::EuropeanInput);
+        QTRY_VERIFY(Find<QPlainTextEdit>(w, "Memo1")->hasFocus());
+        QCOMPARE(box->lineEdit()->cursorPosition(), 0);
+    }
+
     void sidePanelNeverScrollsWithNothingToScroll()
     {
         TMainFrm *w = f_->Start();

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -342,6 +343,16 @@ private slots:
         const double filled = greenIn(cell) / double(cell.width());
         QVERIFY2(filled > 0.2 && filled < 0.45, qPrintable(QString::number(filled)));
         QCOMPARE(greenIn(list->visualRect(empty)), 0);
+
+        // A folder of more books than the list shows at once: beside its scroll bar the 習得
+        // column still shows whole.
+        for (int i = 0; i < 30; ++i)
+            WriteBook(paths_.BookSFolder + QStringLiteral("/more%1.utx").arg(i),
+                      {"More", "03", "単語理解", Line("fig")});
+        page_->RefreshBookList();
+        QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+        QVERIFY2(list->header()->length() <= list->viewport()->width(),
+                 qPrintable(QString("%1 > %2").arg(list->header()->length()).arg(list->viewport()->width())));
 
         // A provider that gives too few shares or one out of range leaves no row unsafe.
         page_->SetMasteredShares([](int, const QList<BookRow> &) { return QList<std::optional<int>>{150}; });
