@@ -51,6 +51,10 @@ QPlainTextEdit *MakeBox(QWidget *parent, const char *name, bool readOnly)
     box->setTabChangesFocus(true);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A border of filled edges rather than the style's drawn frame, whose right edge a
+    // fractional scale factor (150 %) rounds away.
+    box->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid palette(mid); }"
+                                      "QPlainTextEdit:focus { border-color: palette(highlight); }"));
     return box;
 }
 
