@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Training with the real program: a German sample book chosen on the training page, START, the
 # questions before the first one with an umlaut or ß skipped with Enter, that word typed with
-# the trigger keys and judged right: the feedback square turns black and the score changes.
+# the trigger keys and judged right: the feedback square turns black and the score changes. The
+# rest of the set judged, NEXT and はい to a new pass within the verdict's second: Enter then
+# starts the new pass, as START has the focus again.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/desktop.sh"
@@ -59,5 +61,23 @@ sleep 0.5
 score_box "$E2E_ROOT/score1.png"
 changed=$(compare -metric AE "$E2E_ROOT/score0.png" "$E2E_ROOT/score1.png" null: 2>&1 || true)
 [ "${changed%% *}" != 0 ] || fail "the score did not change"
+
+for _ in $(seq $((8 - skip))); do xdotool key Return; sleep 0.3; xdotool key Return; sleep 0.3; done
+xdotool key Return
+sleep 0.3
+xdotool key Return Return   # the tenth judged, and at once NEXT: a new pass?
+box=""
+for _ in $(seq 50); do
+  box=$(visible_windows Quillmaren | grep -vx "$window" | head -n 1 || true)
+  [ -n "$box" ] && break
+  sleep 0.02
+done
+[ -n "$box" ] || fail "the end of the set asked nothing"
+xdotool key shift+Tab space   # はい (the question's default is いいえ)
+sleep 1.5
+eventually [ "$(pixel 300 600)" = "#C0C0C0" ] || fail "the procedure panel did not come down for the new pass"
+xdotool key Return
+sleep 1.5
+[ "$(pixel 300 600)" != "#C0C0C0" ] || fail "Enter did not start the new pass"
 close_quill "$window" "$pid"
 echo "PASS"
