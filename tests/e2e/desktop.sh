@@ -88,6 +88,17 @@ wait_window() {
   fail "no window titled '$1' appeared"
 }
 
+# Waits up to 5 s for a message box of the program (a window titled Quillmaren other than the
+# main window $1) and prints its id; prints nothing when none came.
+wait_message_box() {
+  local box
+  for _ in $(seq 100); do
+    box=$(visible_windows Quillmaren | grep -vx "$1" | head -n 1 || true)
+    [ -n "$box" ] && { echo "$box"; return 0; }
+    sleep 0.05
+  done
+}
+
 # Runs the command after $1 until a visible window titled $1 exists, waiting 5 s after each
 # try (a busy program may not yet take the keys that open it), and prints its id.
 open_window() {

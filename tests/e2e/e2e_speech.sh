@@ -21,6 +21,15 @@ printf '%s\r\n' MainLeft,0 MainTop,0 MainWidth,900 MainHeight,760 FirstPage,1 Cu
 # Group 000 lists the book first, above the sample books.
 printf '\xff\xfe' > "$folder/0speech.utx"
 printf 'Speech\r\n000\r\n単語理解\r\n"bonjour","bɔ̃ʒuʁ","","こんにちは","",""\r\n' | iconv -f UTF-8 -t UTF-16LE >> "$folder/0speech.utx"
+# F7 with its sound recorded into $1.raw: whether at least 0.2 s of it was heard.
+f7_heard() {
+  start_recording "$E2E_ROOT/$1.raw"
+  sleep 0.3
+  xdotool key F7
+  sleep 3
+  stop_recording
+  [ "$(awk -v s="$(loud_seconds "$E2E_ROOT/$1.raw")" 'BEGIN { print (s >= 0.2) }')" = 1 ]
+}
 book_text() { iconv -f UTF-16LE -t UTF-8 "$folder/0speech.utx" 2>/dev/null | tr -d '\r'; }
 
 start_quill; pid=$QUILL_PID
@@ -56,29 +65,17 @@ eventually grep -q '^"grenouille","[^"]*ʁ[^"]*n[^"]*uj' <(book_text) ||
 xdotool windowactivate --sync "$window"
 xdotool mousemove 84 556 click 1
 sleep 0.3
-start_recording "$E2E_ROOT/list.raw"
-sleep 0.3
-xdotool key F7
-sleep 3
-stop_recording
-[ "$(awk -v s="$(loud_seconds "$E2E_ROOT/list.raw")" 'BEGIN { print (s >= 0.2) }')" = 1 ] ||
-  fail "F7 in the word list was not heard ($(loud_seconds "$E2E_ROOT/list.raw") s of sound)"
+f7_heard list || fail "F7 in the word list was not heard ($(loud_seconds "$E2E_ROOT/list.raw") s of sound)"
 
 stop_sound
 sleep 2.5
 xdotool key F7
-for _ in $(seq 50); do [ "$(visible_windows Quillmaren | wc -l)" -ge 2 ] && break; sleep 0.1; done
-[ "$(visible_windows Quillmaren | wc -l)" -ge 2 ] || fail "F7 without a sound server gave no message"
+[ -n "$(wait_message_box "$window")" ] || fail "F7 without a sound server gave no message"
 xdotool key Return
 sleep 5
 start_sound
 xdotool windowactivate --sync "$window"
-start_recording "$E2E_ROOT/again.raw"
-sleep 0.3
-xdotool key F7
-sleep 3
-stop_recording
-[ "$(awk -v s="$(loud_seconds "$E2E_ROOT/again.raw")" 'BEGIN { print (s >= 0.2) }')" = 1 ] ||
+f7_heard again ||
   fail "F7 after the sound server came back was not heard ($(loud_seconds "$E2E_ROOT/again.raw") s of sound)"
 close_quill "$window" "$pid"
 echo "PASS"

@@ -66,12 +66,7 @@ for _ in $(seq $((8 - skip))); do xdotool key Return; sleep 0.3; xdotool key Ret
 xdotool key Return
 sleep 0.3
 xdotool key Return Return   # the tenth judged, and at once NEXT: a new pass?
-box=""
-for _ in $(seq 50); do
-  box=$(visible_windows Quillmaren | grep -vx "$window" | head -n 1 || true)
-  [ -n "$box" ] && break
-  sleep 0.02
-done
+box=$(wait_message_box "$window")
 [ -n "$box" ] || fail "the end of the set asked nothing"
 xdotool key shift+Tab space   # はい (the question's default is いいえ)
 sleep 1.5

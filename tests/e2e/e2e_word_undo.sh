@@ -35,12 +35,7 @@ xdotool click 3
 sleep 0.5
 xdotool key Down Down Down Return
 # The question has the main window's title; its default answer is いいえ.
-box=""
-for _ in $(seq 50); do
-  box=$(visible_windows Quillmaren | grep -vx "$window" | head -n 1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
+box=$(wait_message_box "$window")
 [ -n "$box" ] || fail "deleting the word asked nothing"
 xdotool windowactivate --sync "$box"
 sleep 0.3
