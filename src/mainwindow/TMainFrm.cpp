@@ -201,7 +201,12 @@ void TMainFrm::ConnectTextTools()
             [Memo1, checker] { checker(QStringLiteral("欧文　文字数： "), InputAreaText(Memo1)); });
 }
 
-TMainFrm::~TMainFrm() = default;
+TMainFrm::~TMainFrm()
+{
+    // The focus moves while the window's widgets are destroyed: nothing of the window may
+    // answer it any more.
+    disconnect(fontNameLeft_);
+}
 
 void TMainFrm::FormCreate()
 {
@@ -366,7 +371,7 @@ void TMainFrm::ConnectToolbar()
     connect(ComboBox2, &QComboBox::textActivated, Memo1, [Memo1] { Memo1->setFocus(Qt::OtherFocusReason); });
     // A font name longer than its box shows from its start once the box is left, not the end
     // its cursor was at ("es New Roman").
-    connect(qApp, &QApplication::focusChanged, ComboBox2, [this](QWidget *old, QWidget *) {
+    fontNameLeft_ = connect(qApp, &QApplication::focusChanged, ComboBox2, [this](QWidget *old, QWidget *) {
         if (old && (old == ComboBox2 || old == ComboBox2->lineEdit()))
             ComboBox2->lineEdit()->setCursorPosition(0);
     });

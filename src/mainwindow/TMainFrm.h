@@ -156,7 +156,8 @@ private:
     /// Speaks words and suggests IPA; loads the speech module when first asked.
     SpeechPlayer speech_{[this](const QString &languageCode) { return SpeechVoiceOf(languageCode); }};
     bool shown_ = false;
-    bool centred_ = false;  ///< placed in the screen's centre rather than where it was saved
+    QMetaObject::Connection fontNameLeft_;  ///< the font box's start shown when it loses the focus
+    bool centred_ = false;                  ///< placed in the screen's centre rather than where it was saved
 
     // Actions shared by menu, toolbar and shortcut.
     QAction *Exit1, *AllClear, *PDisp, *RegWord, *ModWord, *Search, *Transfer, *ResCall;
