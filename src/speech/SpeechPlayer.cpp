@@ -3,16 +3,14 @@
 #include "app/Language.h"
 #include "speech/AudioOutput.h"
 #include "speech/IpaConventions.h"
+#include "speech/SpeechLogging.h"
 #include "speech/SpeechModule.h"
 #include "speech/SpeechService.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QLoggingCategory>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcSpeech, "quill.speech", QtWarningMsg)
 
 namespace {
 
