@@ -4,15 +4,14 @@
 #include "dialogs/FileErrorText.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
-#include "learning/LearningRecord.h"
 #include "lib/ULib.h"
 #include "pads/TQuillmaren4.h"
 #include "pads/TShape.h"
 #include "speech/SpeechPlayer.h"
 #include "training/LearningRecordAccess.h"
 #include "training/MissedWordsPanel.h"
+#include "training/ProcedurePanel.h"
 #include "training/RandLog.h"
-#include "training/ReviewChoice.h"
 #include "training/TQType1.h"
 #include "training/TStdScore.h"
 #include "training/Verdict.h"
@@ -35,16 +34,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <limits>
-
 #include <utility>
 
 namespace {
 
 constexpr int kSideWidth = 100;
-constexpr int kSquareSize = 100;    // the feedback squares
-constexpr int kPictureGap = 8;      // between a square and the picture below it
-constexpr int kProcedureLeft = 70;  // the numbered lines of the procedure panel
+constexpr int kSquareSize = 100;  // the feedback squares
+constexpr int kPictureGap = 8;    // between a square and the picture below it
 constexpr int kScoreBoardWidth = 514;
 constexpr int kQuizMinimumHeight = 540;  // a judged question with its answer panel, whole
 
@@ -60,26 +56,6 @@ void SetTextColour(QLabel *label, const QColor &colour)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
-}
-
-/// A line of the procedure panel wraps within the panel. It is measured only when the panel is
-/// laid out: measuring at start-up would load the panel's fonts, while the panel is first seen
-/// only on the training page.
-QLabel *ProcedureLine(QWidget *panel, const char *name, const QString &text)
-{
-    QLabel *label = NamedLabel(panel, name, text);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-/// Gives a wrapped line the panel's width right of left and the height of its lines, at least
-/// minHeight; returns its bottom.
-int PlaceProcedureLine(QLabel *label, int left, int top, int panelWidth, int minHeight)
-{
-    const int width = qMax(80, panelWidth - left - 8);
-    label->setGeometry(left, top, width, qMax(minHeight, label->heightForWidth(width)));
-    return top + label->height();
 }
 
 /// The caption of the question's second row: what the type keeps in the word's second field.
@@ -107,7 +83,9 @@ QFont FeedbackFont(int points)
 
 TrainingPage::TrainingPage(Context context, QWidget *parent)
     : QWidget(parent), context_(std::move(context)), speech_(context_.speech), random_(context_.seedSource),
-      session_(*this, random_)
+      session_(*this, random_),
+      recorder_(context_.learning ? this : nullptr, context_.bookKey,
+                [this](const QString &fileName) { return ReadBookLines(context_.bookFolder() + u'/' + fileName); })
 {
     setObjectName(QStringLiteral("TrainingPage"));
     auto *column = new QVBoxLayout(this);
@@ -115,12 +93,7 @@ TrainingPage::TrainingPage(Context context, QWidget *parent)
     column->setSpacing(2);
     BuildSelectorRow();
     BuildQuizArea();
-    BuildProcedurePanel();
 
-    OpenTimer = new QTimer(this);
-    OpenTimer->setObjectName(QStringLiteral("OpenTimer"));
-    OpenTimer->setInterval(20);
-    connect(OpenTimer, &QTimer::timeout, this, &TrainingPage::OpenTimerTimer);
     MantenTimer = new QTimer(this);
     MantenTimer->setObjectName(QStringLiteral("MantenTimer"));
     MantenTimer->setInterval(1000);
@@ -222,79 +195,28 @@ void TrainingPage::BuildQuizArea()
     ManImage = NamedLabel(Panel11, "ManImage");
     HideFeedback();
     HidePictures();
-}
 
-void TrainingPage::BuildProcedurePanel()
-{
-    Panel16 = new QFrame(Panel11);
-    Panel16->setObjectName(QStringLiteral("Panel16"));
-    Panel16->setAutoFillBackground(true);
-    QPalette silver = Panel16->palette();
-    silver.setColor(QPalette::Window, QColor(0xC0C0C0));
-    silver.setColor(QPalette::WindowText, Qt::black);  // readable on silver in a dark theme too
-    Panel16->setPalette(silver);
-    QFont font = InstalledFont(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    Panel16->setFont(font);
-    NamedLabel(Panel16, "Label13", QStringLiteral("■手順："))->move(8, 14);
-    const struct {
-        const char *name;
-        QString text;
-    } lines[] = {
-        {"Label14", {}},
-        {"Label15",
-         QStringLiteral(
-             "2. 上の問題選択ボックスで単語帳を選ぶと、単語をランダムに並び替え10問一単位で勝負セットを作ります。")},
-        {"Label16", QStringLiteral("3. STARTボタンを押すと、最初の問題が表示されます。")},
-        {"Label17", QStringLiteral("4. 解答欄にタイピングで答え、最後にエンターキーを押すと、判定されます。")},
-        {"Label18", QStringLiteral("5. 解答欄にカーソルがある状態でエンターキーを押すと次の問題に移行可能です。")},
-        {"Label31",
-         QStringLiteral("6. 10問終了すると、次の勝負に移行できます。全勝負終了すると並び替え再挑戦が可能です。")},
-    };
-    for (const auto &line : lines)
-        procedureLines_.push_back(ProcedureLine(Panel16, line.name, line.text));
-    Label14 = procedureLines_.front();
-    Label31 = procedureLines_.back();
-    Label33 = ProcedureLine(Panel16, "Label33",
-                            QStringLiteral("7. 登録単語が10問未満の単語帳は、重複を許し乱数を使い10問の勝負を作ります。"
-                                           "仮勝負の位置付けです。"));
-    QFont blue = font;
-    blue.setPixelSize(15);
-    Label33->setFont(blue);
-    SetTextColour(Label33, QColor(0x0000FF));
-    Label33->hide();
-}
-
-void TrainingPage::LayoutProcedureLines()
-{
-    procedureWidth_ = Panel16->width();
-    int top = 14;
-    for (QLabel *line : procedureLines_)
-        top = PlaceProcedureLine(line, kProcedureLeft, top, procedureWidth_, 20) + 10;
-    // The note on provisional sets stands apart from the six steps.
-    PlaceProcedureLine(Label33, kProcedureLeft, Label31->y() + Label31->height() + 30, procedureWidth_, 24);
+    Panel16 = new ProcedurePanel(Panel11);
+    connect(Panel16, &ProcedurePanel::SlidUp, this, [this] {
+        session_.SetRaised();
+        StartBtn->setEnabled(false);
+    });
+    connect(Panel16, &ProcedurePanel::SlidDown, this, [this] { SetStartEnabled(true, true); });
 }
 
 void TrainingPage::InitCaptions()
 {
     ShowRemainingSets(0);
     CaptionFolderStep();
-    Label33->hide();
+    Panel16->ShowProvisionalNote(false);
     StartBtn->setEnabled(false);
-    panelRaised_ = false;
+    Panel16->SetLowered();
     // Panel11 is laid out by its resize event when the page first shows.
 }
 
 void TrainingPage::CaptionFolderStep()
 {
-    Label14->setText(
-        context_.settings.DicNameFlg
-            ? QStringLiteral(
-                  "1. 学習はフォルダ単位で行います。単語帳ページで[会話][辞書][語彙]から一つを選んで下さい。")
-            : QStringLiteral(
-                  "1. 学習はフォルダ単位で行います。単語帳ページで[会話][文法][語彙]から一つを選んで下さい。"));
-    if (procedureWidth_ > 0)
-        LayoutProcedureLines();
+    Panel16->CaptionFolderStep(context_.settings.DicNameFlg);
 }
 
 void TrainingPage::EnterTrainingPage()
@@ -373,13 +295,15 @@ void TrainingPage::BuildTrainingBookList()
 {
     ComboBox1->clear();
     trainingFiles_.clear();
-    LearningRecord *record = Record();
-    for (const TrainingBookItem &item : ListTrainingBooks(context_.bookFolder())) {
+    const QList<TrainingBookItem> books = ListTrainingBooks(context_.bookFolder());
+    const QList<int> due = recorder_.WordsToReview(books);
+    for (qsizetype i = 0; i < books.size(); ++i) {
+        const TrainingBookItem &item = books[i];
         trainingFiles_.append({item, false});
         ComboBox1->addItem(item.caption);
-        if (const int due = record ? WordsToReview(*record, item) : 0) {
+        if (due[i]) {
             trainingFiles_.append({item, true});
-            ComboBox1->addItem(QStringLiteral("　【復習】%1　・・・　（%2語）").arg(item.title).arg(due));
+            ComboBox1->addItem(QStringLiteral("　【復習】%1　・・・　（%2語）").arg(item.title).arg(due[i]));
         }
     }
     ComboBox1->setCurrentIndex(-1);
@@ -403,14 +327,9 @@ LearningRecord *TrainingPage::Record()
     return context_.learning ? context_.learning->Record(this) : nullptr;
 }
 
-int TrainingPage::WordsToReview(LearningRecord &record, const TrainingBookItem &book)
+void TrainingPage::WriteFailed()
 {
-    // Most books have no word to review: only those the record names are read whole.
-    const BookKey key = context_.bookKey(book.fileName, book.title);
-    if (!record.HasWordsBelowTop(key))
-        return 0;
-    const QStringList lines = ReadBookLines(context_.bookFolder() + u'/' + book.fileName);
-    return int(record.ReviewWords(key, WordKeysOfLines(lines), std::numeric_limits<int>::max()).size());
+    context_.learning->TellWriteFailed(this);
 }
 
 QStringList TrainingPage::ReadBookLines(const QString &path)
@@ -423,34 +342,6 @@ QStringList TrainingPage::ReadBookLines(const QString &path)
     else
         read();
     return lines;
-}
-
-QuizSession::ReviewChooser TrainingPage::ReviewChooserFor(const TrainingBookItem &book, const QStringList &lines)
-{
-    auto keys = std::make_shared<const QList<WordKey>>(WordKeysOfLines(lines));
-    return [this, key = context_.bookKey(book.fileName, book.title), keys] {
-        LearningRecord *record = Record();
-        if (!record)
-            return QList<int>{};
-        return ReviewRowsInBoxOrder(record->ReviewWords(key, *keys, ReviewChoiceSize), random_);
-    };
-}
-
-void TrainingPage::RecordJudgement(const QuizSession::Judgement &judgement)
-{
-    LearningRecord *record = Record();
-    if (!record)
-        return;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const WordEntry word = session_.WordAt(session_.CurrentWord());
-    bool written = record->RecordJudgement(
-        {bookKey_, {word.Foreign, word.Japanese}, judgement.answer, judgement.correct, judgement.first, now});
-    if (written && judgement.setOver)
-        written = record->RecordSet(bookKey_, {session_.Score(), session_.Review(), now});
-    if (!written)
-        context_.learning->TellWriteFailed(this);
-    else if (judgement.setOver)
-        RefreshTrainingBookList();
 }
 
 void TrainingPage::ComboBox1Change()
@@ -475,9 +366,10 @@ void TrainingPage::LoadTrainingBook()
         const TrainingChoice &choice = trainingFiles_[k];
         const QString &file = choice.book.fileName;
         const QStringList lines = ReadBookLines(context_.bookFolder() + u'/' + file);
-        if (session_.LoadBook(lines, choice.review ? ReviewChooserFor(choice.book, lines) : nullptr)) {
+        if (session_.LoadBook(lines,
+                              choice.review ? recorder_.ReviewChooserFor(choice.book, lines, random_) : nullptr)) {
             loaded = true;
-            bookKey_ = context_.bookKey ? context_.bookKey(file, session_.Title()) : BookKey{};
+            recorder_.SetBook(file, session_.Title());
             emit TrainingBookLoaded(file, session_.Title(), session_.Group(), session_.TypeName());
             WriteShuffleLog();
         } else if (choice.review) {
@@ -492,7 +384,7 @@ void TrainingPage::LoadTrainingBook()
     }
     // The note speaks of small books; a review of a few words is no small book.
     const bool provisional = loaded && session_.Provisional() && !session_.Review();
-    Label33->setVisible(provisional);
+    Panel16->ShowProvisionalNote(provisional);
     UpdateListenBox();
 }
 
@@ -524,10 +416,12 @@ void TrainingPage::SetStartEnabled(bool enabled, bool focus)
 
 void TrainingPage::LowerProcedurePanel()
 {
-    OpenTimer->stop();
-    panelRaised_ = false;
-    panelHeight_ = Panel11->height();
-    LayoutPanel11();
+    Panel16->Lower();
+}
+
+bool TrainingPage::ProcedurePanelRaised() const
+{
+    return Panel16->Raised();
 }
 
 void TrainingPage::StartBtnClick()
@@ -557,12 +451,12 @@ void TrainingPage::StartBtnClick()
     }
     question_->SetListening(Listening());
     Panel11->setMinimumSize(2 * kSideWidth + kScoreBoardWidth, kQuizMinimumHeight);
-    panelHeight_ = Panel11->height();
+    Panel16->StretchToQuizArea();
     LayoutPanel11();
     session_.Start();
     HidePictures();
     question_->LetterPad()->LayoutPad();
-    OpenTimer->start();
+    Panel16->Slide();
 }
 
 void TrainingPage::JudgeBtnClick()
@@ -572,7 +466,9 @@ void TrainingPage::JudgeBtnClick()
     const QuizSession::Judgement judgement = session_.Judge(question_->Answer());
     if (!judgement.judged)
         return;
-    RecordJudgement(judgement);
+    if (recorder_.RecordJudgement(session_.WordAt(session_.CurrentWord()), judgement, session_.Score(),
+                                  session_.Review()))
+        RefreshTrainingBookList();
     question_->RememberPage();
     question_->ShowResult(session_.ExpectedAnswer());
     SpeakAnswer();  // the right answer heard with the verdict
@@ -587,12 +483,12 @@ void TrainingPage::NextBtnClick()
     switch (session_.Next()) {
     case QuizSession::NextStep::Reshuffle:
         StopSpeaking();
-        OpenTimer->start();  // lowers the procedure panel over the quiz area
+        Panel16->Slide();  // lowers the procedure panel over the quiz area
         WriteShuffleLog();
         break;
     case QuizSession::NextStep::NothingLeft:
         StopSpeaking();
-        OpenTimer->start();
+        Panel16->Slide();
         // Without a record (a write failed during the set) no review can be chosen.
         MessageSeam::Notify(this, Record() ? QStringLiteral("この単語帳で復習する単語は、もうありません。"
                                                             "間違えた単語はすべて箱4（習得）まで進みました。")
@@ -814,36 +710,6 @@ void TrainingPage::HideMissedWords()
         missed_->hide();
 }
 
-void TrainingPage::OpenTimerTimer()
-{
-    if (!isVisible()) {
-        LayoutPanel11();  // docked at the bottom until the page shows again
-        return;
-    }
-    if (!panelRaised_) {
-        if (panelHeight_ > 1) {
-            panelHeight_ = qMax(1, panelHeight_ - 15);
-            LayoutPanel11();
-            return;
-        }
-        panelHeight_ = 1;
-        session_.SetRaised();
-        StartBtn->setEnabled(false);
-        panelRaised_ = true;
-    } else {
-        if (panelHeight_ < Panel11->height()) {
-            panelHeight_ = qMin(Panel11->height(), panelHeight_ + 30);
-            LayoutPanel11();
-            return;
-        }
-        panelHeight_ = Panel11->height();
-        panelRaised_ = false;
-        SetStartEnabled(true, true);
-    }
-    LayoutPanel11();
-    OpenTimer->stop();
-}
-
 void TrainingPage::PlaceFeedbackText(QLabel *label, const QWidget *square) const
 {
     // The answer's text in the upper half of its square, the verdict's in the lower half.
@@ -868,12 +734,7 @@ void TrainingPage::LayoutPanel11()
     const int picturesTop = kSquareSize + kPictureGap;
     WomanImage->setGeometry(0, picturesTop, 97, 100);
     ManImage->setGeometry(width - 97, picturesTop, 97, 100);
-    if (!panelRaised_ && !OpenTimer->isActive())
-        panelHeight_ = height;
-    Panel16->setGeometry(0, height - panelHeight_, width, panelHeight_);
-    if (Panel16->width() != procedureWidth_)
-        LayoutProcedureLines();
-    Panel16->raise();
+    Panel16->Place();
 }
 
 void TrainingPage::showEvent(QShowEvent *event)

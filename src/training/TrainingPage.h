@@ -2,6 +2,7 @@
 
 #include "learning/LearningTypes.h"
 #include "training/QuizRandom.h"
+#include "training/QuizRecorder.h"
 #include "training/QuizSession.h"
 #include "training/TrainingBook.h"
 #include "training/Verdict.h"
@@ -17,6 +18,7 @@ class CompositionEngine;
 class LearningRecord;
 class LearningRecordAccess;
 class MissedWordsPanel;
+class ProcedurePanel;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -34,7 +36,7 @@ struct Settings;
 /// and the question frame (Panel15), the feedback squares, texts and pictures beside it, and
 /// the procedure panel (Panel16) that covers the quiz area while no set runs. It runs the quiz
 /// session and shows what the session asks for.
-class TrainingPage : public QWidget, private QuizFrontend
+class TrainingPage : public QWidget, private QuizFrontend, private LearningRecordProvider
 {
     Q_OBJECT
 
@@ -82,7 +84,7 @@ public:
     void SetStartEnabled(bool enabled, bool focus = false);
     /// The procedure panel covers the quiz area ("↓").
     void LowerProcedurePanel();
-    bool ProcedurePanelRaised() const { return panelRaised_; }
+    bool ProcedurePanelRaised() const;
     /// Whether the questions are heard rather than read: the tick is on and can be used.
     bool Listening() const;
 
@@ -120,10 +122,6 @@ private:
 
     void BuildSelectorRow();
     void BuildQuizArea();
-    void BuildProcedurePanel();
-    /// Wraps the procedure lines to the panel's width and stacks them, the note on provisional
-    /// sets last.
-    void LayoutProcedureLines();
     void ComboBox1Change();
     /// The count of remaining sets, right of centre in its square.
     void PlaceRemainingSets();
@@ -133,18 +131,15 @@ private:
     void PlaceFeedbackText(QLabel *label, const QWidget *square) const;
     void JudgeBtnClick();
     void WriteShuffleLog();
+    // LearningRecordProvider
     /// The record when it is kept; null otherwise (told once).
-    LearningRecord *Record();
-    /// How many words of a book the record has below the top box that the book still holds.
-    int WordsToReview(LearningRecord &record, const TrainingBookItem &book);
-    /// The rows of each review set of a book, chosen from the record when a pass begins.
-    QuizSession::ReviewChooser ReviewChooserFor(const TrainingBookItem &book, const QStringList &lines);
+    LearningRecord *Record() override;
+    void WriteFailed() override;
+
     /// Books of at least this many words have their order logged beside the window's thread.
     static constexpr int kLongLogWords = 100000;
     /// A book's lines, read beside the window's thread when the book is large.
     QStringList ReadBookLines(const QString &path);
-    /// Writes a judgement, and the set's score when it was the set's last question.
-    void RecordJudgement(const QuizSession::Judgement &judgement);
     /// The book list again, the choice on screen kept: a set's end may add or drop a review.
     void RefreshTrainingBookList();
     void HideFeedback();
@@ -154,7 +149,6 @@ private:
                       const FeedbackText &rightText);
     /// The F8 button of the result page: the word is to be edited on the word-book page.
     void ResEditSpBtnClick();
-    void OpenTimerTimer();
     void MantenTimerTimer();
     /// The set's missed words over the question frame, once its verdict shows.
     void ShowMissedWords();
@@ -176,17 +170,14 @@ private:
     bool listenUsable_ = false;  ///< the tick can be used for the language and the book
     QuizRandom random_;
     QuizSession session_;
+    QuizRecorder recorder_;
     /// An entry of ComboBox1: a book, or the review of a book.
     struct TrainingChoice {
         TrainingBookItem book;
         bool review = false;
     };
     QList<TrainingChoice> trainingFiles_;  ///< parallel to ComboBox1's items
-    BookKey bookKey_;                      ///< the loaded book as the record knows it
     int rememberedPage_ = 2;
-    bool panelRaised_ = false;  ///< the caption of Panel16: "↑" raised, "↓" lowered
-    int panelHeight_ = 0;       ///< Panel16's height while it moves
-    int procedureWidth_ = 0;    ///< the width the procedure lines were wrapped for; 0 before
 
     QWidget *Panel10 = nullptr;
     TShape *Shape4 = nullptr;
@@ -197,13 +188,11 @@ private:
     QScrollArea *QuizScrollArea = nullptr;  ///< holds Panel11
     QFrame *Panel11 = nullptr;
     QWidget *Panel15 = nullptr, *Panel17 = nullptr, *Panel18 = nullptr;
-    QFrame *Panel16 = nullptr;
-    QLabel *Label14 = nullptr, *Label31 = nullptr, *Label33 = nullptr;
-    QList<QLabel *> procedureLines_;  ///< the six numbered steps, Label14 to Label31
+    ProcedurePanel *Panel16 = nullptr;
     TShape *Shape2 = nullptr, *Shape3 = nullptr;
     QLabel *Label5 = nullptr, *Label6 = nullptr, *Label29 = nullptr, *Label30 = nullptr;
     QLabel *WomanImage = nullptr, *ManImage = nullptr;
-    QTimer *OpenTimer = nullptr, *MantenTimer = nullptr;
+    QTimer *MantenTimer = nullptr;
     TStdScore *score_ = nullptr;
     TQType1 *question_ = nullptr;
     MissedWordsPanel *missed_ = nullptr;  ///< made at the first set's end

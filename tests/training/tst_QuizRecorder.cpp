@@ -1,0 +1,206 @@
+// The quiz's side of the learning record, without windows: judgements and set scores written
+// under the loaded book's key, the words due for review counted per book and chosen lowest box
+// first, and a record that is missing or refuses a write.
+#include "learning/LearningRecord.h"
+#include "training/QuizRandom.h"
+#include "training/QuizRecorder.h"
+#include "wordbook/WordBook.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+BookKey KeyOf(const QString &fileName, const QString &title)
+{
+    return BookKey{QStringLiteral("E"), QStringLiteral("bookS"), fileName, title};
+}
+
+/// A book's lines as the training reader returns them: the words "w0" … with meanings "語0" ….
+QStringList BookLines(int words)
+{
+    QStringList lines{"Title", "G", "単語理解"};
+    for (int i = 0; i < words; ++i)
+        lines << QStringLiteral("\"w%1\",\"\",\"\",\"語%1\",\"\",\"\"").arg(i);
+    return lines;
+}
+
+WordEntry Word(int i)
+{
+    WordEntry word;
+    word.Foreign = QStringLiteral("w%1").arg(i);
+    word.Japanese = QStringLiteral("語%1").arg(i);
+    return word;
+}
+
+QuizSession::Judgement Judged(bool correct, bool first = true, bool setOver = false)
+{
+    QuizSession::Judgement judgement;
+    judgement.judged = true;
+    judgement.correct = correct;
+    judgement.first = first;
+    judgement.setOver = setOver;
+    judgement.answer = correct ? QStringLiteral("w") : QStringLiteral("x");
+    return judgement;
+}
+
+/// The record as the windows hand it over, counting the failed writes it is told of.
+class OwnRecord : public LearningRecordProvider
+{
+public:
+    explicit OwnRecord(const QString &path) { problem_ = record_.Open(path); }
+    bool Opened() const { return !problem_; }
+    LearningRecord *Record() override { return record_.Available() ? &record_ : nullptr; }
+    void WriteFailed() override { ++failures; }
+    int failures = 0;
+
+private:
+    LearningRecord record_;
+    std::optional<RecordProblem> problem_;
+};
+
+}  // namespace
+
+class tst_QuizRecorder : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path() const { return dir_.filePath(QStringLiteral("learning.db")); }
+
+    /// A recorder over record whose books are read from books by file name; reads counts them.
+    QuizRecorder Recorder(LearningRecordProvider *record, const QHash<QString, QStringList> &books,
+                          QStringList *reads = nullptr)
+    {
+        return QuizRecorder(record, KeyOf, [books, reads](const QString &fileName) {
+            if (reads)
+                *reads << fileName;
+            return books.value(fileName);
+        });
+    }
+
+private slots:
+    void init() { QFile::remove(Path()); }
+
+    void judgementsGoUnderTheLoadedBook_data()
+    {
+        QTest::addColumn<bool>("correct");
+        QTest::addColumn<bool>("first");
+        QTest::addColumn<bool>("setOver");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("setWritten");
+        QTest::addRow("first right") << true << true << false << 1 << false;
+        QTest::addRow("first wrong") << false << true << false << 0 << false;
+        QTest::addRow("right again leaves the box") << true << false << false << 0 << false;
+        QTest::addRow("set's last question") << true << true << true << 1 << true;
+    }
+    void judgementsGoUnderTheLoadedBook()
+    {
+        QFETCH(bool, correct);
+        QFETCH(bool, first);
+        QFETCH(bool, setOver);
+        QFETCH(int, box);
+        QFETCH(bool, setWritten);
+        OwnRecord record(Path());
+        QVERIFY(record.Opened());
+        QuizRecorder recorder = Recorder(&record, {});
+        recorder.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
+        QCOMPARE(recorder.Book().fileName, QStringLiteral("a.utx"));
+
+        QVERIFY(!recorder.RecordJudgement(Word(0), Judged(false), 0, false));  // box 0
+        QCOMPARE(recorder.RecordJudgement(Word(0), Judged(correct, first, setOver), 70, true), setWritten);
+
+        QCOMPARE(record.Record()->Boxes(KeyOf("a.utx", "A")).value({"w0", "語0"}, -1), box);
+        QVERIFY(record.Record()->Boxes(KeyOf("b.utx", "A")).isEmpty());
+        const QList<SetRecord> sets = record.Record()->SetScores(KeyOf("a.utx", "A"));
+        QCOMPARE(sets.size(), setWritten ? 1 : 0);
+        if (setWritten)
+            QVERIFY(sets[0].score == 70 && sets[0].review);
+        QCOMPARE(record.failures, 0);
+    }
+
+    void refusedSetScoreIsToldAndEndsTheRecord()
+    {
+        {
+            OwnRecord record(Path());
+            QVERIFY(record.Opened());
+        }
+        {
+            // Another program's trigger refuses the set's score after its last judgement.
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(Path());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(
+                "CREATE TRIGGER refuse BEFORE INSERT ON sets BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        OwnRecord record(Path());
+        QVERIFY(record.Opened());
+        QuizRecorder recorder = Recorder(&record, {});
+        recorder.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
+        QVERIFY(!recorder.RecordJudgement(Word(0), Judged(true, true, true), 100, false));
+        QCOMPARE(record.failures, 1);
+        QVERIFY(!recorder.Record());
+        QCOMPARE(recorder.WordsToReview({{"a.utx", "A", {}}}), QList<int>{0});
+    }
+
+    void wordsDueForReview_data()
+    {
+        QTest::addColumn<int>("bookWords");
+        QTest::addColumn<int>("due");
+        QTest::addRow("every missed word and the one in box 1") << 4 << 3;
+        QTest::addRow("a word gone from the book is not due") << 3 << 2;
+    }
+    void wordsDueForReview()
+    {
+        QFETCH(int, bookWords);
+        QFETCH(int, due);
+        OwnRecord record(Path());
+        QVERIFY(record.Opened());
+        QStringList reads;
+        QuizRecorder recorder = Recorder(&record, {{"a.utx", BookLines(bookWords)}, {"b.utx", BookLines(4)}}, &reads);
+        recorder.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
+        // w0 right (box 1), w1 and w3 wrong (box 0), w2 never asked.
+        for (auto [word, correct] : {std::pair{0, true}, std::pair{1, false}, std::pair{3, false}})
+            recorder.RecordJudgement(Word(word), Judged(correct), 0, false);
+
+        const TrainingBookItem a{"a.utx", "A", {}}, b{"b.utx", "B", {}};
+        QCOMPARE(recorder.WordsToReview({a, b}), (QList<int>{due, 0}));
+        QCOMPARE(reads, QStringList{"a.utx"});  // a book the record does not know is not read
+
+        // A review set asks the weakest words first, in an order of their own.
+        QuizRandom random([] { return 7u; });
+        const QList<int> rows = recorder.ReviewChooserFor(a, BookLines(bookWords), random)();
+        QCOMPARE(rows.size(), due);
+        QCOMPARE(rows.last(), 0);
+        QList<int> weakest = rows.first(due - 1);
+        std::sort(weakest.begin(), weakest.end());
+        QCOMPARE(weakest, bookWords == 4 ? (QList<int>{1, 3}) : (QList<int>{1}));
+    }
+
+    void withoutRecordNothingIsWrittenOrDue()
+    {
+        QStringList reads;
+        QuizRecorder recorder = Recorder(nullptr, {{"a.utx", BookLines(4)}}, &reads);
+        QVERIFY(!recorder.Record());
+        QVERIFY(!recorder.RecordJudgement(Word(0), Judged(true, true, true), 100, false));
+        QCOMPARE(recorder.WordsToReview({{"a.utx", "A", {}}}), QList<int>{0});
+        QuizRandom random([] { return 7u; });
+        QVERIFY(recorder.ReviewChooserFor({"a.utx", "A", {}}, BookLines(4), random)().isEmpty());
+        QVERIFY(reads.isEmpty());
+        // Without a way to name books, a book has no key in the record.
+        QuizRecorder unnamed(nullptr, {}, {});
+        unnamed.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
+        QVERIFY(!unnamed.Book().IsValid());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_QuizRecorder)
+#include "tst_QuizRecorder.moc"
