@@ -1,8 +1,8 @@
 #include "training/TQType1.h"
 
 #include "app/Settings.h"
-#include "compose/CharacterKeyFilter.h"
 #include "compose/CompositionEngine.h"
+#include "compose/FieldComposition.h"
 #include "dialogs/InstalledFonts.h"
 #include "lib/ULib.h"
 #include "pads/TQuillmaren4.h"
@@ -114,6 +114,11 @@ TQType1::TQType1(Context context, const QString &typeName, QWidget *parent)
     resize(516, 422);
     BuildControls();
     BuildPages();
+    // Every other character of the answer box goes to the trigger-key composition with the
+    // letter pad; Enter judges (this filter is installed after the composition's, so it sees the
+    // key first).
+    FieldComposition::Compose(Memo5, context_.engine, quillmaren4_);
+    Memo5->installEventFilter(this);
 }
 
 TQType1::~TQType1() = default;
@@ -158,17 +163,6 @@ void TQType1::BuildControls()
     connect(CheckBox1, &QCheckBox::clicked, this, &TQType1::CheckBox1Click);
     connect(JudgeBtn, &QPushButton::clicked, this, &TQType1::JudgeRequested);
     connect(ReplayBtn, &QToolButton::clicked, this, &TQType1::ReplayRequested);
-
-    // Every other character of the answer box goes to the trigger-key composition; Enter judges
-    // (this filter is installed after the composition's, so it sees the key first).
-    answerField_ = std::make_unique<PlainTextComposeField>(Memo5);
-    new CharacterKeyFilter(
-        Memo5,
-        [this](QStringView typed) {
-            return context_.engine.ComposeCharacter({quillmaren4_, answerField_.get()}, typed);
-        },
-        [this](const QString &text) { answerField_->ReplaceSelection(text); });
-    Memo5->installEventFilter(this);
 }
 
 void TQType1::BuildPages()

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "compose/ComposeFields.h"
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBook.h"
 
 #include <QFrame>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class CompositionEngine;
@@ -107,7 +105,6 @@ private:
     std::optional<QuestionType> type_;
     bool listening_ = false;
     QString hintPhonetic_, hintKana_;
-    std::unique_ptr<PlainTextComposeField> answerField_;
 
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     QPlainTextEdit *Memo3 = nullptr;      ///< Japanese
