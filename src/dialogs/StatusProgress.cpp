@@ -1,25 +1,9 @@
 #include "dialogs/StatusProgress.h"
 
+#include <QCursor>
 #include <QGuiApplication>
-#include <QProgressBar>
-#include <QStatusBar>
 
-#include <algorithm>
-#include <vector>
-
-namespace {
-
-/// The progresses shown now, the latest last: when one ends, the status bar shows the caption
-/// of work still running on it.
-std::vector<StatusProgress *> &ShownProgresses()
-{
-    static std::vector<StatusProgress *> shown;
-    return shown;
-}
-
-}  // namespace
-
-StatusProgress::StatusProgress(QStatusBar *bar, QObject *parent) : QObject(parent), bar_(bar)
+StatusProgress::StatusProgress(QObject *parent) : QObject(parent)
 {
     delay_.setSingleShot(true);
     delay_.setInterval(kDelayMs);
@@ -29,16 +13,18 @@ StatusProgress::StatusProgress(QStatusBar *bar, QObject *parent) : QObject(paren
 StatusProgress::~StatusProgress()
 {
     End();
-    delete progress_;  // the status bar would keep it, hidden, for as long as the window lives
 }
 
 void StatusProgress::Begin(const QString &caption)
 {
+    if (shown_) {
+        emit Ended(caption_);  // the same work goes on under a new caption
+        caption_ = caption;
+        emit Shown(caption_);
+        return;
+    }
     caption_ = caption;
-    if (shown_)
-        Show();
-    else
-        delay_.start();
+    delay_.start();
 }
 
 void StatusProgress::End()
@@ -47,38 +33,13 @@ void StatusProgress::End()
     if (!shown_)
         return;
     shown_ = false;
-    std::vector<StatusProgress *> &shown = ShownProgresses();
-    shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
-    if (progress_)
-        progress_->hide();
-    if (bar_ && bar_->currentMessage() == caption_) {
-        const auto other =
-            std::find_if(shown.rbegin(), shown.rend(), [this](const StatusProgress *p) { return p->bar_ == bar_; });
-        if (other != shown.rend())
-            bar_->showMessage((*other)->caption_);
-        else
-            bar_->clearMessage();
-    }
     QGuiApplication::restoreOverrideCursor();
+    emit Ended(caption_);
 }
 
 void StatusProgress::Show()
 {
-    if (!progress_ && bar_) {
-        progress_ = new QProgressBar(bar_);
-        progress_->setObjectName(QStringLiteral("StatusProgress"));
-        progress_->setTextVisible(false);
-        progress_->setRange(0, 0);
-        progress_->setFixedWidth(100);
-        bar_->addPermanentWidget(progress_);
-    }
-    if (progress_)
-        progress_->show();
-    if (bar_)
-        bar_->showMessage(caption_);
-    if (!shown_) {
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        ShownProgresses().push_back(this);
-    }
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     shown_ = true;
+    emit Shown(caption_);
 }

@@ -1,40 +1,37 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 
-class QProgressBar;
-class QStatusBar;
-
-/// The sign of long work in the main window: its caption as the status bar's message (the
-/// window gives the message the room of its panels), a progress bar at the bar's right and the
-/// busy cursor, shown only once the work has lasted longer than 300 ms, so that quick work
-/// shows nothing. Begin and End pair up; the progress bar is made at its first show. Without a
-/// status bar only the cursor tells.
+/// The sign of long work: the busy cursor, and Shown with the work's caption once the work
+/// has lasted longer than 300 ms, so that quick work shows nothing; Ended when it ends. Whoever
+/// shows the window's status bar follows these signals (the window's bar shows the caption and
+/// a moving bar); the work's owner needs to know no window. Begin and End pair up.
 class StatusProgress : public QObject
 {
     Q_OBJECT
 
 public:
-    StatusProgress(QStatusBar *bar, QObject *parent);
+    explicit StatusProgress(QObject *parent);
     ~StatusProgress() override;
 
-    /// Work starts: caption names it; the bar moves without a figure.
+    /// Work starts: caption names it.
     void Begin(const QString &caption);
     void End();
-    /// Whether the bar and the busy cursor show.
-    bool Shown() const { return shown_; }
+    /// Whether the work's sign shows.
+    bool Showing() const { return shown_; }
 
     static constexpr int kDelayMs = 300;
+
+signals:
+    void Shown(const QString &caption);
+    void Ended(const QString &caption);
 
 private:
     void Show();
 
-    QStatusBar *bar_;
     QTimer delay_;
-    QPointer<QProgressBar> progress_;  ///< the status bar owns it
     QString caption_;
     bool shown_ = false;
 };

@@ -1,7 +1,7 @@
 #include "mainwindow/InputArea.h"
 
 #include "app/SettingsStore.h"
-#include "compose/CharacterKeyFilter.h"
+#include "compose/FieldComposition.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/TextFieldLength.h"
 #include "pads/TIPAboard1.h"
@@ -25,23 +25,15 @@ InputArea::InputArea(CompositionEngine &engine, const SettingsStore &settings, Q
     Memo1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    memo1Field_ = std::make_unique<PlainTextComposeField>(Memo1);
-    edit1Field_ = std::make_unique<LineEditComposeField>(Edit1);
-    new CharacterKeyFilter(
-        Memo1,
-        [this](QStringView typed) {
-            const std::optional<ComposeHost> host = Memo1Host();
-            return host && engine_.ComposeCharacter(*host, typed);
-        },
-        [this](const QString &text) { memo1Field_->ReplaceSelection(text); });
-    new CharacterKeyFilter(
-        Edit1,
-        [this](QStringView typed) {
-            if (const std::optional<ComposeHost> host = Edit1Host())
-                return engine_.ComposeCharacter(*host, typed);
-            return PhoneticEntryRuns() && typed.size() == 1 && pads_.phoneticPad()->PhoneticKeyPress(typed.front());
-        },
-        [this](const QString &text) { edit1Field_->ReplaceSelection(text); });
+    new FieldComposition(Memo1, [this](ComposeField &field, QStringView typed) {
+        const std::optional<ComposePad *> pad = MemoPad();
+        return pad && engine_.ComposeCharacter({*pad, &field}, typed);
+    });
+    new FieldComposition(Edit1, [this](ComposeField &field, QStringView typed) {
+        if (Edit1Composes())
+            return engine_.ComposeCharacter({pads_.panelLetterPad(), &field}, typed);
+        return PhoneticEntryRuns() && typed.size() == 1 && pads_.phoneticPad()->PhoneticKeyPress(typed.front());
+    });
 }
 
 InputArea::~InputArea() = default;
@@ -51,12 +43,9 @@ void InputArea::SetPads(Pads pads)
     pads_ = std::move(pads);
 }
 
-std::optional<ComposeHost> InputArea::Memo1Host()
+std::optional<ComposePad *> InputArea::MemoPad()
 {
-    const std::optional<ComposePad *> pad = pads_.memoLetterPad ? pads_.memoLetterPad() : std::nullopt;
-    if (!pad)
-        return std::nullopt;
-    return ComposeHost{*pad, memo1Field_.get()};
+    return pads_.memoLetterPad ? pads_.memoLetterPad() : std::nullopt;
 }
 
 bool InputArea::PhoneticEntryRuns() const
@@ -64,13 +53,11 @@ bool InputArea::PhoneticEntryRuns() const
     return pads_.phoneticPad && pads_.phoneticPad() && !settings_.Get().KanaFlg && !pads_.fillInBookOpen();
 }
 
-std::optional<ComposeHost> InputArea::Edit1Host()
+bool InputArea::Edit1Composes() const
 {
     // The second field composes only for fill-in books, whose second field holds a sentence
     // in the foreign language, while the word-book pads are open and kana input is off.
-    if (!pads_.phoneticPad || !pads_.phoneticPad() || settings_.Get().KanaFlg || !pads_.fillInBookOpen())
-        return std::nullopt;
-    return ComposeHost{pads_.panelLetterPad(), edit1Field_.get()};
+    return pads_.phoneticPad && pads_.phoneticPad() && !settings_.Get().KanaFlg && pads_.fillInBookOpen();
 }
 
 void InputArea::TakeOverWord(const QString &secondField, const QString &foreign)

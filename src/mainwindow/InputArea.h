@@ -1,6 +1,5 @@
 #pragma once
 
-#include "compose/ComposeFields.h"
 #include "compose/CompositionEngine.h"
 
 #include <QObject>
@@ -67,8 +66,10 @@ public:
     void Clear();
 
 private:
-    std::optional<ComposeHost> Memo1Host();
-    std::optional<ComposeHost> Edit1Host();
+    /// The letter pad Memo1 composes on, if the pad exists now.
+    std::optional<ComposePad *> MemoPad();
+    /// The second field composes (rather than taking phonetic keys).
+    bool Edit1Composes() const;
     /// Keys typed into the second field go to the phonetic pad.
     bool PhoneticEntryRuns() const;
     void UpdateEditActions();
@@ -82,6 +83,4 @@ private:
     QLineEdit *Edit1 = nullptr;
     QPlainTextEdit *Memo1 = nullptr;
     QMenu *PopupMenu2 = nullptr;  ///< the edit commands on the input area and the second field
-    std::unique_ptr<PlainTextComposeField> memo1Field_;
-    std::unique_ptr<LineEditComposeField> edit1Field_;
 };

@@ -5,26 +5,22 @@
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
 #include "learning/LearningRecord.h"
-#include "lib/TextTools.h"
 #include "mainwindow/AppIcon.h"
-#include "mainwindow/FolderStatusLabel.h"
-#include "mainwindow/FontLists.h"
 #include "mainwindow/InputArea.h"
-#include "mainwindow/InputAreaText.h"
 #include "mainwindow/InputPage.h"
 #include "mainwindow/LearningViews.h"
-#include "mainwindow/ManualViewer.h"
+#include "mainwindow/MainMenus.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainToolbar.h"
 #include "mainwindow/OptionSidePanel.h"
 #include "mainwindow/PadPanel.h"
 #include "mainwindow/PageHeights.h"
-#include "mainwindow/TSettingFrm.h"
-#include "mainwindow/TVerFrm.h"
 #include "mainwindow/TextFileCommands.h"
+#include "mainwindow/ToolCommands.h"
 #include "mainwindow/TrainingWordJump.h"
 #include "pads/TIPAboard1.h"
 #include "pads/TQuillmaren2.h"
 #include "pads/TQuillmaren5.h"
-#include "pads/TShape.h"
 #include "training/TrainingPage.h"
 #include "transfer/TransferController.h"
 #include "transfer/TransferMode.h"
@@ -33,18 +29,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -67,28 +59,13 @@ TMainFrm::TMainFrm(const AppPaths &paths, QWidget *parent) : QMainWindow(parent)
     setFont(windowFont);
     setMinimumSize(740, 730);
 
-    BuildActions();
-    BuildMenus();
-    BuildToolbar();
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    // The folder panel takes the rest of the bar and shortens the middle of a long path.
-    // The size panel is wide enough for the largest window size it shows.
-    StatusPanels[0] = new QLabel(statusBar());
-    StatusPanels[0]->setFixedWidth(
-        qMax(160, StatusPanels[0]->fontMetrics().horizontalAdvance(WindowSizeText(QSize(99999, 99999))) + 8));
-    StatusPanels[1] = new FolderStatusLabel(statusBar());
-    for (int i = 0; i < 2; ++i) {
-        StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        // A fixed height: Japanese text (shown only later) must not make the bar grow.
-        StatusPanels[i]->setFixedHeight(20);
-        statusBar()->addWidget(StatusPanels[i], i);
-    }
-    // A message (the caption of long work) takes the panels' room. They are hidden explicitly:
-    // the bar's own hiding lets its next layout show them again under the message.
-    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString &message) {
-        for (QLabel *panel : StatusPanels)
-            panel->setVisible(message.isEmpty());
-    });
+    menus_ = std::make_unique<MainMenus>(this);
+    toolbar_ = new MainToolbar(session_.Store(), transferOptions_,
+                               {menus_->Exit1, menus_->AllClear, menus_->PDisp, menus_->RegWord, menus_->ModWord,
+                                menus_->Search, menus_->Transfer},
+                               this);
+    statusBar_ = new MainStatusBar(this);
+    setStatusBar(statusBar_);
     upperArea_ = BuildUpperArea();
     BuildPages();
 
@@ -96,7 +73,7 @@ TMainFrm::TMainFrm(const AppPaths &paths, QWidget *parent) : QMainWindow(parent)
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(CoolBar1);
+    column->addWidget(toolbar_);
     pageHeights_ = new PageHeights(
         upperArea_, PageControl1, [this] { return PageControl1->currentIndex() == Training; }, central);
     connect(pageHeights_, &PageHeights::PagesFilledWindow, this, &TMainFrm::PagesFilledWindow);
@@ -108,7 +85,7 @@ TMainFrm::TMainFrm(const AppPaths &paths, QWidget *parent) : QMainWindow(parent)
         if (PageControl1->currentIndex() == Training)
             PageControl1->setCurrentIndex(WordBook);  // PageChanged leaves the training and shrinks
     };
-    trainingWordJump_ = new TrainingWordJump({*wordBookPage_, *ModWord, leaveTraining}, this);
+    trainingWordJump_ = new TrainingWordJump({*wordBookPage_, *menus_->ModWord, leaveTraining}, this);
 
     QPlainTextEdit *Memo1 = inputArea_->Memo();
     inputArea_->SetPads(
@@ -118,31 +95,33 @@ TMainFrm::TMainFrm(const AppPaths &paths, QWidget *parent) : QMainWindow(parent)
 
     transfer_ = new TransferController(session_.Get(), transferOptions_, paths_.SysFolder, Memo1,
                                        inputArea_->SecondField(), this);
-    connect(transfer_, &TransferController::TargetKnownChanged, this,
-            [this](bool known) { Shape1->SetBrush(known ? Qt::red : Qt::white); });
+    connect(transfer_, &TransferController::TargetKnownChanged, toolbar_, &MainToolbar::ShowTargetKnown);
     connect(transfer_, &TransferController::ClearFieldsRequested, inputArea_, &InputArea::Clear);
-    connect(Transfer, &QAction::triggered, transfer_, &TransferController::TransferExecute);
+    connect(menus_->Transfer, &QAction::triggered, transfer_, &TransferController::TransferExecute);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, transfer_,
             [this](Qt::ApplicationState state) { transfer_->ApplicationActivated(state == Qt::ApplicationActive); });
-    Shape1->SetBrush(Qt::white);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, &TMainFrm::PageChanged);
-    connect(Exit1, &QAction::triggered, this, &QWidget::close);
-    connect(N31, &QAction::triggered, this, &QWidget::close);
-    connect(AllClear, &QAction::triggered, inputArea_, &InputArea::Clear);
-    connect(PDisp, &QAction::triggered, this, &TMainFrm::ToggleSecondField);
-    inputArea_->ConnectEditCommands({EditUndo1, EditCut1, EditCopy1, EditPaste1, EditDelete1, EditSelectAll1, N34});
+    connect(menus_->Exit1, &QAction::triggered, this, &QWidget::close);
+    connect(menus_->N31, &QAction::triggered, this, &QWidget::close);
+    connect(menus_->AllClear, &QAction::triggered, inputArea_, &InputArea::Clear);
+    connect(menus_->PDisp, &QAction::triggered, this, &TMainFrm::ToggleSecondField);
+    inputArea_->ConnectEditCommands({menus_->EditUndo1, menus_->EditCut1, menus_->EditCopy1, menus_->EditPaste1,
+                                     menus_->EditDelete1, menus_->EditSelectAll1, menus_->N34});
     inputArea_->FollowEditMenu(findChild<QMenu *>(QStringLiteral("E1")));
     ConnectToolbar();
     ConnectSidePanel();
     ConnectSettings();
-    ConnectTextTools();
-    ConnectHelp();
+    auto *tools = new ToolCommands(session_, paths_.HelpFolder + QStringLiteral("/HowToUse2.pdf"), Memo1,
+                                   inputArea_->SecondField(),
+                                   {menus_->N36, menus_->N37, menus_->N38, menus_->N20, menus_->N21, menus_->O1}, this);
+    connect(tools, &ToolCommands::CloseRequested, this, &QWidget::close);
     ConnectLearning();
 
     FormCreate();
     // After the start-up set the input area up: the text counts as unchanged.
-    textFiles_ = new TextFileCommands(Memo1, paths_.UsrFolder, {N27, N28, N29, N33}, this);
+    textFiles_ =
+        new TextFileCommands(Memo1, paths_.UsrFolder, {menus_->N27, menus_->N28, menus_->N29, menus_->N33}, this);
     connect(findChild<QMenu *>(QStringLiteral("F1")), &QMenu::aboutToShow, textFiles_,
             &TextFileCommands::UpdateActions);
 }
@@ -150,30 +129,6 @@ TMainFrm::TMainFrm(const AppPaths &paths, QWidget *parent) : QMainWindow(parent)
 bool TMainFrm::TextModified() const
 {
     return textFiles_->TextModified();
-}
-
-void TMainFrm::ConnectHelp()
-{
-    // N20Click: the PDF manual in the desktop's viewer.
-    connect(N20, &QAction::triggered, this,
-            [this] { OpenManual(this, paths_.HelpFolder + QStringLiteral("/HowToUse2.pdf")); });
-    connect(N21, &QAction::triggered, this, [this] {
-        TVerFrm dialog(this);
-        dialog.exec();
-    });
-    connect(O1, &QAction::triggered, this, &TMainFrm::OpenSettings);
-}
-
-void TMainFrm::OpenSettings()
-{
-    TSettingFrm dialog(session_, this);
-    dialog.exec();
-    if (!dialog.ParameterResetRequested())
-        return;
-    // The parameter file goes and the closing window does not write it again; without one the
-    // current settings are written as usual.
-    session_.ResetParameters();
-    close();
 }
 
 void TMainFrm::ConnectSettings()
@@ -185,28 +140,7 @@ void TMainFrm::ConnectSettings()
     connect(&session_, &Session::SampleBooksRefreshed, wordBookPage_, &WordBookPage::RefreshBookList);
 }
 
-void TMainFrm::ConnectTextTools()
-{
-    QPlainTextEdit *Memo1 = inputArea_->Memo();
-    QLineEdit *Edit1 = inputArea_->SecondField();
-    connect(N36, &QAction::triggered, this,
-            [this, Memo1] { MessageSeam::Inform(this, TextTools::CharacterCountText(InputAreaText(Memo1))); });
-    const auto checker = [this](const QString &heading, const QString &text) {
-        if (!text.isEmpty())
-            MessageSeam::Inform(this, TextTools::CodeValueText(heading, text));
-    };
-    connect(N37, &QAction::triggered, this,
-            [Edit1, checker] { checker(QStringLiteral("発音記号　文字数： "), Edit1->text()); });
-    connect(N38, &QAction::triggered, this,
-            [Memo1, checker] { checker(QStringLiteral("欧文　文字数： "), InputAreaText(Memo1)); });
-}
-
-TMainFrm::~TMainFrm()
-{
-    // The focus moves while the window's widgets are destroyed: nothing of the window may
-    // answer it any more.
-    disconnect(fontNameLeft_);
-}
+TMainFrm::~TMainFrm() = default;
 
 void TMainFrm::FormCreate()
 {
@@ -225,27 +159,19 @@ void TMainFrm::FormCreate()
 void TMainFrm::InitCaptions()
 {
     // 1. Actions and the toolbar.
-    InitWB->setEnabled(true);
-    for (QAction *action : {ChangeProp, DelWB, CloseWB, RegWord, MoveWord, DelWord, ModWord})
+    menus_->InitWB->setEnabled(true);
+    for (QAction *action : {menus_->ChangeProp, menus_->DelWB, menus_->CloseWB, menus_->RegWord, menus_->MoveWord,
+                            menus_->DelWord, menus_->ModWord})
         action->setEnabled(false);
     // No text file is open yet: 上書き保存 and 閉じる wait for one.
-    N28->setEnabled(false);
-    N33->setEnabled(false);
+    menus_->N28->setEnabled(false);
+    menus_->N33->setEnabled(false);
     // 2. Names of the language.
     language_.Switch(settings().InpMode, settings().RecFlagNumber);
     // 3. Timers.
     trainingWordJump_->Cancel();
-    // 4. Toolbar check boxes and the transfer-mode display.
-    CheckBox10->setChecked(settings().KanaFlg);
-    CheckBox1->setToolTip(QStringLiteral("自動貼り付けを行う場合チェックを入れて下さい。"));
-    CheckBox1->setChecked(settings().AutoPasteFlg);
-    QFont modeFont = InstalledFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    modeFont.setPixelSize(font().pixelSize() + 1);
-    Edit2->setFont(modeFont);
-    ShowTransferMode();
-    // 5. Main font and size selectors.
-    FillFontSelector(ComboBox2, settings().MainFont, QStringLiteral("Times New Roman"));
-    FillSizeSelector(ComboBox3, 9, 60, settings().MainFontSize);
+    // 4-5. The toolbar's check boxes, transfer-mode display and main font and size.
+    toolbar_->InitToolbar();
     // 6. Fields.
     inputArea_->ApplySecondFieldFont();
     inputArea_->Memo()->clear();
@@ -257,7 +183,7 @@ void TMainFrm::InitCaptions()
     // 10. The training page.
     trainingPage_->InitCaptions();
     // 11. The second field.
-    PDisp->setChecked(settings().PFlg);
+    menus_->PDisp->setChecked(settings().PFlg);
     inputArea_->SecondField()->setVisible(settings().PFlg);
     // 12. Pages.
     PageControl1->setTabText(EuropeanInput, QStringLiteral("欧文入力"));
@@ -324,7 +250,7 @@ void TMainFrm::FormShow()
     if (firstPage >= 0 && firstPage < PageControl1->count())
         PageControl1->setCurrentIndex(firstPage);
     const bool wordBook = PageControl1->currentIndex() == WordBook;
-    PDisp->setEnabled(wordBook);
+    menus_->PDisp->setEnabled(wordBook);
     sidePanel_->SetPadButtonEnabled(wordBook);
 
     wordBookPage_->FormShow();
@@ -363,40 +289,22 @@ void TMainFrm::FormClose()
 void TMainFrm::ConnectToolbar()
 {
     QPlainTextEdit *Memo1 = inputArea_->Memo();
-    connect(ComboBox2, &QComboBox::editTextChanged, this, [this](const QString &text) {
-        transferOptions_.SetMainFont(text);
+    connect(toolbar_, &MainToolbar::MainFontChanged, this, [this](const QString &family) {
         inputArea_->ApplyMemoFont();
-        inputPage_->RefreshPaletteFont(text);
+        inputPage_->RefreshPaletteFont(family);
     });
-    connect(ComboBox2, &QComboBox::textActivated, Memo1, [Memo1] { Memo1->setFocus(Qt::OtherFocusReason); });
-    // A font name longer than its box shows from its start once the box is left, not the end
-    // its cursor was at ("es New Roman").
-    fontNameLeft_ = connect(qApp, &QApplication::focusChanged, ComboBox2, [this](QWidget *old, QWidget *) {
-        if (old && (old == ComboBox2 || old == ComboBox2->lineEdit()))
-            ComboBox2->lineEdit()->setCursorPosition(0);
-    });
-    connect(ComboBox3, &QComboBox::editTextChanged, this, [this](const QString &text) {
-        if (transferOptions_.SetMainFontSize(text))
-            inputArea_->ApplyMemoFont();
-    });
-    connect(ComboBox3, &QComboBox::textActivated, Memo1, [Memo1] { Memo1->setFocus(Qt::OtherFocusReason); });
-    connect(CheckBox10, &QCheckBox::toggled, this, [this](bool on) {
-        session_.Store().Change([on](Settings &s) { s.KanaFlg = on; });
-        inputArea_->ApplySecondFieldFont();
-    });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
-        session_.Store().Change([on](Settings &s) { s.AutoPasteFlg = on; });
-        if (!on)
-            transfer_->ForgetTarget();
-    });
-    for (QAction *item : TransferModeItems) {
+    connect(toolbar_, &MainToolbar::MainFontSizeChanged, inputArea_, &InputArea::ApplyMemoFont);
+    connect(toolbar_, &MainToolbar::InputFocusRequested, Memo1, [Memo1] { Memo1->setFocus(Qt::OtherFocusReason); });
+    connect(toolbar_, &MainToolbar::KanaToggled, inputArea_, &InputArea::ApplySecondFieldFont);
+    connect(toolbar_, &MainToolbar::AutoPasteOff, transfer_, &TransferController::ForgetTarget);
+    for (QAction *item : menus_->TransferModeItems) {
         connect(item, &QAction::triggered, this, [this, item] {
             session_.Store().Change([item](Settings &s) { s.TransMode = item->data().toInt(); });
-            ShowTransferMode();
+            toolbar_->ShowTransferMode();
         });
     }
-    connect(M1, &QMenu::aboutToShow, this, [this] {
-        for (QAction *item : TransferModeItems)
+    connect(menus_->M1, &QMenu::aboutToShow, this, [this] {
+        for (QAction *item : menus_->TransferModeItems)
             item->setChecked(item->data().toInt() == settings().TransMode);
     });
 }
@@ -417,10 +325,12 @@ void TMainFrm::ConnectSidePanel()
     connect(padPanel_, &PadPanel::HeightChanged, this, &TMainFrm::FormResize);
     connect(wordBookPage_, &WordBookPage::TakeOverRequested, inputArea_, &InputArea::TakeOverWord);
     connect(wordBookPage_, &WordBookPage::ClearInputAreasRequested, inputArea_, &InputArea::Clear);
+    connect(wordBookPage_, &WordBookPage::InputFocusRequested, inputArea_->Memo(),
+            [this] { inputArea_->Memo()->setFocus(Qt::OtherFocusReason); });
     wordBookPage_->SetWordDialogServices(&engine_, PhoneticPadContext());
     wordBookPage_->SetSpeech(&speech_, [this] { return CurrentLanguageCode(); });
-    connect(Search, &QAction::triggered, this, &TMainFrm::SearchExecute);
-    connect(ResCall, &QAction::triggered, trainingPage_, &TrainingPage::ResCallExecute);
+    connect(menus_->Search, &QAction::triggered, this, &TMainFrm::SearchExecute);
+    connect(menus_->ResCall, &QAction::triggered, trainingPage_, &TrainingPage::ResCallExecute);
     connect(trainingPage_, &TrainingPage::BookChosen, this, &TMainFrm::TrainingBookChosen);
     connect(trainingPage_, &TrainingPage::TrainingBookLoaded, wordBookPage_, &WordBookPage::TakeTrainingBook);
     // Closing the open book clears the panel the training page shows the window's size in.
@@ -431,10 +341,10 @@ void TMainFrm::ConnectSidePanel()
     connect(trainingPage_, &TrainingPage::EditWordRequested, trainingWordJump_, &TrainingWordJump::Request);
     connect(trainingPage_, &TrainingPage::TrainingEntered, trainingWordJump_, &TrainingWordJump::Cancel);
     wordBookPage_->SetBookOpensAtOnce([this] { return trainingWordJump_->OpensBookAtOnce(); });
-    connect(RegWord, &QAction::triggered, this, [this] {
+    connect(menus_->RegWord, &QAction::triggered, this, [this] {
         wordBookPage_->RegWordExecute(inputArea_->Memo()->toPlainText(), inputArea_->SecondField()->text());
     });
-    connect(ModWord, &QAction::triggered, wordBookPage_, &WordBookPage::ModWordExecute);
+    connect(menus_->ModWord, &QAction::triggered, wordBookPage_, &WordBookPage::ModWordExecute);
 }
 
 TIPAboard::Context TMainFrm::PhoneticPadContext()
@@ -460,6 +370,8 @@ void TMainFrm::SearchExecute()
         inputArea_->Memo()->insertPlainText(foreign);
     });
     connect(searchFrm_, &TSearchFrm::EditWordRequested, this, &TMainFrm::EditSearchHit);
+    connect(searchFrm_, &TSearchFrm::LongWorkShown, statusBar_, &MainStatusBar::ShowLongWork);
+    connect(searchFrm_, &TSearchFrm::LongWorkEnded, statusBar_, &MainStatusBar::EndLongWork);
     searchFrm_->show();
 }
 
@@ -479,23 +391,12 @@ void TMainFrm::SwitchLanguage()
         paths_.BookAFolder = BookFolder(paths_.DocFolder, s.CurrentLanguage(), 0);
         paths_.BookGFolder = BookFolder(paths_.DocFolder, s.CurrentLanguage(), 1);
         paths_.BookSFolder = BookFolder(paths_.DocFolder, s.CurrentLanguage(), 2);
-        InitWB->trigger();
+        menus_->InitWB->trigger();
     }
     sidePanel_->ShowLanguage();
     wordBookPage_->ShowLanguage(language_);
     if (PageControl1->currentIndex() == Training)
         trainingPage_->EnterTrainingPage();  // the books of the new language's folder
-}
-
-void TMainFrm::ShowTransferMode()
-{
-    const TransferMode mode(settings().TransMode);
-    Label28->setVisible(mode.Phonetic());
-    QPalette palette = Edit2->palette();
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, mode.Phonetic() ? QColor(0, 255, 255) : QColor(0, 255, 0));
-    Edit2->setPalette(palette);
-    Edit2->setText(mode.DisplayText());
 }
 
 BookKey TMainFrm::BookKeyOf(int folderKind, const QString &fileName, const QString &title) const
@@ -530,10 +431,10 @@ void TMainFrm::ConnectLearning()
         return MasteredShares(*record, BookFolder(paths_.DocFolder, settings().CurrentLanguage(), kind), rows,
                               [&](const BookRow &row) { return BookKeyOf(kind, row.fileName, row.title); });
     });
-    ShowLearning->setEnabled(false);
+    menus_->ShowLearning->setEnabled(false);
     connect(wordBookPage_, &WordBookPage::OpenBookChanged, this,
-            [this] { ShowLearning->setEnabled(wordBookPage_->Book().IsOpen()); });
-    connect(ShowLearning, &QAction::triggered, this, [this] {
+            [this] { menus_->ShowLearning->setEnabled(wordBookPage_->Book().IsOpen()); });
+    connect(menus_->ShowLearning, &QAction::triggered, this, [this] {
         // The chart counts the boxes of the words in the book's file.
         wordBookPage_->FinishWrites();
         const auto &book = wordBookPage_->Book();
@@ -572,11 +473,11 @@ void TMainFrm::PageChanged()
     if (page == EuropeanInput || page == Training) {
         // The European input page and the training page run without the second field and
         // the word-book pads.
-        if (PDisp->isChecked() || settings().PFlg) {
-            PDisp->setChecked(false);
+        if (menus_->PDisp->isChecked() || settings().PFlg) {
+            menus_->PDisp->setChecked(false);
             ToggleSecondField();
         }
-        PDisp->setEnabled(false);
+        menus_->PDisp->setEnabled(false);
         if (sidePanel_->PadButtonDown()) {
             sidePanel_->SetPadButtonDown(false);
             TogglePadPanel(false);
@@ -596,7 +497,7 @@ void TMainFrm::PageChanged()
         inputArea_->Memo()->setFocus(Qt::OtherFocusReason);  // the page is for typing
     if (page == WordBook) {
         wordBookPage_->RefreshMasteredShares();
-        PDisp->setEnabled(true);
+        menus_->PDisp->setEnabled(true);
         padPanel_->show();
         sidePanel_->SetPadButtonEnabled(true);
     }
@@ -615,7 +516,7 @@ void TMainFrm::StartCurtain()
 void TMainFrm::TrainingBookChosen()
 {
     if (wordBookPage_->Book().IsOpen())
-        InitWB->trigger();
+        menus_->InitWB->trigger();
     wordBookPage_->ClearBookSelection();
     if (pageHeights_->PagesFillWindow()) {
         trainingPage_->LowerProcedurePanel();
@@ -643,7 +544,7 @@ void TMainFrm::PagesAtStandardHeight()
 void TMainFrm::ToggleSecondField()
 {
     session_.Store().Change([](Settings &s) { s.PFlg = !s.PFlg; });
-    PDisp->setChecked(settings().PFlg);
+    menus_->PDisp->setChecked(settings().PFlg);
     inputArea_->SecondField()->setVisible(settings().PFlg);
 }
 
@@ -670,20 +571,16 @@ void TMainFrm::resizeEvent(QResizeEvent *event)
 
 void TMainFrm::ShowWindowSize()
 {
-    StatusPanels[0]->setText(WindowSizeText(size()));
+    statusBar_->ShowTitle(WindowSizeText(size()));
 }
 
 void TMainFrm::FormResize()
 {
-    if (QLineEdit *fontName = ComboBox2->lineEdit()) {
-        fontName->deselect();
-        if (!fontName->hasFocus())
-            fontName->setCursorPosition(0);
-    }
+    toolbar_->ShowFontNameStart();
     if (PageControl1->currentIndex() == Training)
         ShowWindowSize();
     else if (!wordBookPage_->OpenBookType())
-        StatusPanels[0]->clear();
+        statusBar_->ShowTitle({});
 
     const int padPanel = padPanel_->IsOpen() ? padPanel_->height() : 0;
     const bool secondField = settings().PFlg;

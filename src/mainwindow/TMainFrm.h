@@ -15,10 +15,14 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class InputArea;
 class InputPage;
+class MainMenus;
+class MainStatusBar;
+class MainToolbar;
 class OptionSidePanel;
 class PadPanel;
 class PageHeights;
@@ -33,7 +37,6 @@ class QTabWidget;
 class QTimer;
 class TSearchFrm;
 class TextFileCommands;
-class TShape;
 class TrainingPage;
 class TrainingWordJump;
 class TransferController;
@@ -82,9 +85,6 @@ protected:
 
 private:
     // Construction, one area each (TMainFrmWidgets.cpp).
-    void BuildActions();
-    void BuildMenus();
-    void BuildToolbar();
     QWidget *BuildUpperArea();
     void BuildPages();
     void ConnectToolbar();
@@ -100,7 +100,6 @@ private:
     void InitCaptions();
 
     void SwitchLanguage();
-    void ShowTransferMode();
     void ToggleSecondField();
     void TogglePadPanel(bool down);
     /// 単語帳検索: opens the search dialog, or brings the open one to the front.
@@ -123,12 +122,6 @@ private:
     void FormResize();
     /// The training page's status: the window's width and height in the left panel.
     void ShowWindowSize();
-    /// The help menu (the PDF manual, the version dialog) and 設定.
-    void ConnectHelp();
-    /// 設定: the settings dialog; its parameter reset ends the program without saving.
-    void OpenSettings();
-    /// The tool menu's character counter and code-value checkers.
-    void ConnectTextTools();
 
     /// The learning record's name for a book of a folder of the current language (0 bookA,
     /// 1 bookG, 2 bookS).
@@ -156,38 +149,18 @@ private:
     /// Speaks words and suggests IPA; loads the speech module when first asked.
     SpeechPlayer speech_{[this](const QString &languageCode) { return SpeechVoiceOf(languageCode); }};
     bool shown_ = false;
-    QMetaObject::Connection fontNameLeft_;  ///< the font box's start shown when it loses the focus
-    bool centred_ = false;                  ///< placed in the screen's centre rather than where it was saved
+    bool centred_ = false;  ///< placed in the screen's centre rather than where it was saved
 
-    // Actions shared by menu, toolbar and shortcut.
-    QAction *Exit1, *AllClear, *PDisp, *RegWord, *ModWord, *Search, *Transfer, *ResCall;
-    QAction *NewWordBook, *ChangeProp, *DelWB, *CloseWB, *MoveWord, *DelWord, *InitWB, *OpenWB;
-    QAction *N501, *bookG1;
-    QAction *UndoWord, *RedoWord;      ///< undo and redo of the open book's changes
-    QAction *ExportText, *ImportText;  ///< the word book as text for flash-card programs, and back
-    QAction *ShowLearning;             ///< 学習の記録 of the open book
-    QAction *N27, *N28, *N29, *N33, *N31;
-    QAction *EditUndo1, *EditCut1, *EditCopy1, *EditPaste1, *EditDelete1, *EditSelectAll1, *N34;
-    std::array<QAction *, 8> TransferModeItems{};  ///< N22 N161 N101 N23 N25 N162 N102 N26
-    QAction *N36, *N37, *N38, *O1, *N20, *N21;
-    QMenu *M1 = nullptr;
+    std::unique_ptr<MainMenus> menus_;  ///< the window's actions and its menu bar
 
-    // Toolbar.
-    QWidget *CoolBar1 = nullptr;
-    QCheckBox *CheckBox10 = nullptr;  ///< カナ
-    TShape *Shape1 = nullptr;         ///< automatic-paste indicator
-    QCheckBox *CheckBox1 = nullptr;   ///< automatic paste
-    QLineEdit *Edit2 = nullptr;       ///< transfer-mode display
-    QLabel *Label28 = nullptr;        ///< "発音" over the mode display in phonetic modes
-    QComboBox *ComboBox2 = nullptr;   ///< main font
-    QComboBox *ComboBox3 = nullptr;   ///< main size
+    MainToolbar *toolbar_ = nullptr;  ///< CoolBar1
 
     // Upper area, pages and status bar.
     InputArea *inputArea_ = nullptr;      ///< Memo1 and the second field Edit1
     PageHeights *pageHeights_ = nullptr;  ///< Splitter1 between the upper area and the pages
     QTabWidget *PageControl1 = nullptr;
     QWidget *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr;
-    std::array<QLabel *, 2> StatusPanels{};
+    MainStatusBar *statusBar_ = nullptr;
     QWidget *upperArea_ = nullptr;  ///< the input area with the side panel, above the splitter
 
     OptionSidePanel *sidePanel_ = nullptr;

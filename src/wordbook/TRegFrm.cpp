@@ -1,8 +1,8 @@
 #include "wordbook/TRegFrm.h"
 
 #include "app/SettingsStore.h"
-#include "compose/CharacterKeyFilter.h"
 #include "compose/CompositionEngine.h"
+#include "compose/FieldComposition.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
 #include "dialogs/TextFieldLength.h"
@@ -275,14 +275,7 @@ void TRegFrm::BuildPads()
     special->addWidget(freeUni2_, 1);
     PageControl1->addTab(TabSheet1, QStringLiteral("特殊文字"));
 
-    edit1Field_ = std::make_unique<LineEditComposeField>(Edit1);
-    memo1Field_ = std::make_unique<PlainTextComposeField>(Memo1);
-    new CharacterKeyFilter(
-        Edit1,
-        [this](QStringView typed) {
-            return context_.engine.ComposeCharacter({quillmaren1_, edit1Field_.get()}, typed);
-        },
-        [this](const QString &text) { edit1Field_->ReplaceSelection(text); });
+    FieldComposition::Compose(Edit1, context_.engine, quillmaren1_);
 
     if (type_ == QuestionType::W) {
         TabSheet2 = new QWidget;
@@ -299,18 +292,15 @@ void TRegFrm::BuildPads()
     }
     // Keys of the phonetic field: the phonetic entry for vocabulary books, composition for
     // fill-in books, plain for compositions and books of another type.
-    new CharacterKeyFilter(
-        Memo1,
-        [this](QStringView typed) {
-            if (!knownType_)
-                return false;
-            if (type_ == QuestionType::W)
-                return typed.size() == 1 && ipaBoard2_->PhoneticKeyPress(typed.front());
-            if (type_ == QuestionType::B)
-                return context_.engine.ComposeCharacter({quillmaren1_, memo1Field_.get()}, typed);
+    new FieldComposition(Memo1, [this](ComposeField &field, QStringView typed) {
+        if (!knownType_)
             return false;
-        },
-        [this](const QString &text) { memo1Field_->ReplaceSelection(text); });
+        if (type_ == QuestionType::W)
+            return typed.size() == 1 && ipaBoard2_->PhoneticKeyPress(typed.front());
+        if (type_ == QuestionType::B)
+            return context_.engine.ComposeCharacter({quillmaren1_, &field}, typed);
+        return false;
+    });
     layout()->addWidget(PageControl1);
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "compose/ComposeFields.h"
 #include "pads/TIPAboard.h"
 #include "wordbook/WordBook.h"
 
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class CompositionEngine;
@@ -117,6 +115,4 @@ private:
     TQuillmaren1 *quillmaren1_ = nullptr;
     TFreeUni2 *freeUni2_ = nullptr;
     TIPAboard2 *ipaBoard2_ = nullptr;
-    std::unique_ptr<LineEditComposeField> edit1Field_;
-    std::unique_ptr<PlainTextComposeField> memo1Field_;
 };

@@ -2,9 +2,8 @@
 
 #include "app/AppPaths.h"
 #include "app/SettingsStore.h"
-#include "compose/CharacterKeyFilter.h"
-#include "compose/ComposeFields.h"
 #include "compose/CompositionEngine.h"
+#include "compose/FieldComposition.h"
 #include "dialogs/BusyWork.h"
 #include "dialogs/FileErrorText.h"
 #include "dialogs/InstalledFonts.h"
@@ -27,11 +26,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -173,17 +170,13 @@ void TSearchFrm::BuildPages()
 
     // The search field's keys: composition for the foreign field, phonetic entry for the
     // phonetic field, plain for the others.
-    editField_ = std::make_unique<LineEditComposeField>(Edit1);
-    new CharacterKeyFilter(
-        Edit1,
-        [this](QStringView typed) {
-            switch (ComboBox1->currentIndex()) {
-            case ForeignField: return context_.engine.ComposeCharacter({quillmaren3_, editField_.get()}, typed);
-            case PhoneticField: return typed.size() == 1 && ipaBoard3_->PhoneticKeyPress(typed.front());
-            default: return false;
-            }
-        },
-        [this](const QString &text) { editField_->ReplaceSelection(text); });
+    new FieldComposition(Edit1, [this](ComposeField &field, QStringView typed) {
+        switch (ComboBox1->currentIndex()) {
+        case ForeignField: return context_.engine.ComposeCharacter({quillmaren3_, &field}, typed);
+        case PhoneticField: return typed.size() == 1 && ipaBoard3_->PhoneticKeyPress(typed.front());
+        default: return false;
+        }
+    });
     // Installed after the key filter, so it sees Enter first.
     Edit1->installEventFilter(this);
 }
@@ -340,8 +333,9 @@ void TSearchFrm::Button2Click()
     // A folder of large books takes a while: the window answers meanwhile, and the main
     // window's status bar tells after 300 ms.
     if (!progress_) {
-        auto *main = qobject_cast<QMainWindow *>(parentWidget());
-        progress_ = new StatusProgress(main ? main->statusBar() : nullptr, this);
+        progress_ = new StatusProgress(this);
+        connect(progress_, &StatusProgress::Shown, this, &TSearchFrm::LongWorkShown);
+        connect(progress_, &StatusProgress::Ended, this, &TSearchFrm::LongWorkEnded);
     }
     if (context_.finishWrites)
         context_.finishWrites();

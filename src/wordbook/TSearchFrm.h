@@ -5,10 +5,8 @@
 #include <QDialog>
 
 #include <functional>
-#include <memory>
 
 class CompositionEngine;
-class LineEditComposeField;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -65,6 +63,10 @@ signals:
     /// この単語を編集: the folder (0 bookA, 1 bookG, 2 bookS), the name of the book's file and
     /// the word's number in it.
     void EditWordRequested(int folder, const QString &fileName, qsizetype number);
+    /// A search has lasted long enough to show its caption in the window's status bar, and
+    /// has ended.
+    void LongWorkShown(const QString &caption);
+    void LongWorkEnded(const QString &caption);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,8 +99,7 @@ private:
     QString cannotSpeak_;       ///< why the results' words cannot be spoken; empty: they can
     bool telling_ = false;      ///< a message of the dialog's own is open
     WordSearchModel *results_ = nullptr;
-    StatusProgress *progress_ = nullptr;  ///< the busy cursor, and the bar in the main window's status bar
-    std::unique_ptr<LineEditComposeField> editField_;
+    StatusProgress *progress_ = nullptr;  ///< the busy cursor, and the caption for the window's status bar
 
     QComboBox *ComboBox1 = nullptr;
     QLineEdit *Edit1 = nullptr;

@@ -3,49 +3,31 @@
 #include "pads/TIPAboard.h"
 #include "wordbook/BookListModel.h"
 #include "wordbook/OpenBook.h"
-#include "wordbook/TRegFrm.h"
 #include "wordbook/WordBook.h"
-#include "wordbook/WordListModel.h"
+#include "wordbook/WordBookCommands.h"
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <optional>
 
+class BookPanel;
+class BookTextExchange;
 class CompositionEngine;
 class LanguageState;
-class QAction;
-class QCheckBox;
-class QFrame;
-class QLabel;
-class QMenu;
-class QRadioButton;
-class QTableView;
-class QTimer;
-class QToolButton;
-class QTreeView;
-class BookTextExchange;
-struct AppPaths;
 class SettingsStore;
 class SpeechPlayer;
 class StatusProgress;
+class WordListView;
+struct AppPaths;
 struct Settings;
 
-/// The main window's actions that the word-book page enables and runs.
-struct WordBookActions {
-    QAction *NewWordBook, *ChangeProp, *DelWB, *CloseWB, *InitWB, *OpenWB;
-    QAction *RegWord, *ModWord, *DelWord, *MoveWord;
-    QAction *N501, *bookG1;            ///< the dictionary and the grammar set
-    QAction *ExportText, *ImportText;  ///< the exchange with flash-card programs
-    QAction *UndoWord, *RedoWord;      ///< undo and redo of the open book's changes
-};
-
-/// The word-book page: the word list and the book panel (Panel8) with the folder buttons, the
-/// book list of the current folder, the word order and the panel slide. It owns the open book.
-/// The current folder is the setting CurrentFolderIndex; the status bar's two panels show the
-/// open book and the folder. Changes to the book go through OpenBook, which writes them and
-/// keeps them for undo; the page asks the user's questions and tells what went wrong.
+/// The word-book page: the word list (WordListView) beside the book panel (BookPanel), over
+/// the open book, with the 単語帳 menu's commands (WordBookCommands). It lays them out, follows
+/// the settings it shows and forwards between them: the book chosen in the panel opens in the
+/// list, the folder chosen is listed. The current folder is the setting CurrentFolderIndex. It
+/// announces the open book's title, the folder and its total, and long work, for the window's
+/// status bar.
 class WordBookPage : public QWidget
 {
     Q_OBJECT
@@ -53,8 +35,7 @@ class WordBookPage : public QWidget
 public:
     /// The page follows the settings it shows: the word list's row height and fonts, the
     /// folders' names.
-    WordBookPage(SettingsStore &store, const AppPaths &paths, WordBookActions actions,
-                 std::array<QLabel *, 2> statusPanels, QWidget *parent);
+    WordBookPage(SettingsStore &store, const AppPaths &paths, WordBookActions actions, QWidget *parent);
 
     /// Sets the captions and the state the settings give (at start-up).
     void InitCaptions(const LanguageState &language);
@@ -123,7 +104,7 @@ public:
     /// The rows of the word list.
     qsizetype WordRows() const { return book_.Entries.size(); }
     /// Selects a word (0-based) and scrolls it into view, as a click does.
-    void ChooseWord(qsizetype row) { SelectWord(row); }
+    void ChooseWord(qsizetype row);
     /// The type of the open book; none while no book is open.
     std::optional<QuestionType> OpenBookType() const;
     bool FillInBookOpen() const { return OpenBookType() == QuestionType::B; }
@@ -143,123 +124,59 @@ signals:
     void ClearInputAreasRequested();
     /// Another book (or none) is open now.
     void OpenBookChanged();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    /// The open book's title as the status bar shows it (empty: no book is open).
+    void BookTitleAnnounced(const QString &text);
+    /// The current folder and its total of words as the status bar shows them.
+    void FolderAnnounced(const QString &text);
+    /// Reading, sorting or writing a large book has lasted long enough to be shown, and has ended.
+    void LongWorkShown(const QString &caption);
+    void LongWorkEnded(const QString &caption);
+    /// A book was chosen: the keys go back to the input area.
+    void InputFocusRequested();
 
 private:
-    void BuildPanel();
-    void FolderButtonClicked(int kind);
-    void ListView2Click();
+    /// The book panel's choice of a book: it opens at once or after the panel's slide.
+    void BookChosen();
+    /// The slide has ended: the selected book opens, unless it is open already.
+    void SlideEnded();
     void InitWBExecute();
     void OpenWBExecute();
-    void CloseWBExecute();
-    void DelWBExecute();
-    void NewWordBookExecute();
-    /// A new book through the new-book dialog: empty, or holding words (taken from a text file).
-    bool NewBook(const QList<WordEntry> &words, const QString &proposedTitle);
+    /// The user closed the open book: the panel slides and no book is chosen.
+    void CloseBook();
+    /// The generated sets' folder bookG is shown.
+    void ShowSetsFolder();
     BookTextExchange &Exchange();
-    void ChangePropExecute();
-    void GenerateSet(bool dictionary);
     void WordOrderClicked(bool foreignFirst);
-    void SpeedButton13Click();
-    void DoorTimerTimer();
-    void ShowPanelContents(bool shown);
-    void SelectRow(int row);
-    std::optional<int> SelectedRow() const;
     /// The book list reads the current folder's books and their shares; the status bar its total.
     void FillBookList();
     /// Reads a book of the current folder into the list; tellUnreadLines: says how many of its
     /// lines are no word (when the user opens it, not when it is read again).
     void ReadBook(QString fileName, bool tellUnreadLines);
+    /// Reads the open book again from its file (another program's save was kept).
+    void RereadOpenBook();
     /// The list, the captions and the status bar show the book just read; a failure is told.
     void ShowReadBook(const WordBookReadResult &result, bool tellUnreadLines);
-    void BuildWordList();
-    void ListView1Click();
-    void ListView1DblClick(const QModelIndex &index);
-    void SortByColumn(int column);
-    void DelWordExecute();
-    void MoveWordExecute();
-    /// 発音を聞く: the selected word's foreign text is spoken; when speech cannot work, says why.
-    void SpeakWordExecute();
-    /// The context menu's 発音を聞く says whether speech can work, and why not.
-    void ShowSpeakWordState();
-    /// What the word dialog needs of the page.
-    TRegFrm::Context WordDialogContext() const;
-    /// Settles the result of a change to the open book: when another program changed the file
-    /// since it was read, asks whether to overwrite it, and reads the book again when the user
-    /// keeps that change. True when the book holds the change and its write is under way (a
-    /// failure is told by ShowWriteFailure).
-    bool Settle(OpenBook::ChangeResult &result);
-    /// The question about another program's save of the open book: true to overwrite it.
-    bool AskOverwriteOtherSave();
-    /// Reads the book again after another program's save, dropping the history made before it.
-    void RereadAfterOtherSave();
-    /// Asks about another program's save that a write found, if one waits.
-    void SettleOtherSave();
-    /// Whether word still stands at row (a failed write taken back meanwhile moves words);
-    /// tells the user when not.
-    bool StillAt(qsizetype row, const WordEntry &word);
-    /// Waits, with the window answering, until the open book's writes have ended; false when
-    /// one failed (its changes are taken back). For the dialogs that stay open on a failure.
-    bool WaitForWrite();
-    /// A background write failed and its changes were taken back: the page shows the book as
-    /// its file holds it and says why.
-    void ShowWriteFailure(const FileError &error);
-    /// Undoes (or redoes) the last change of the open book and selects the word it concerns.
-    void UndoWordExecute(bool undo);
-    /// The undo and redo actions say what they would undo or redo.
-    void ShowUndoState();
     /// The book list and the status bar show the open book's changed title, group and type.
     void ShowChangedHeader();
     void ShowOpenBookTitle();
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    /// Whether a book is open to take a change; tells the user when none is.
-    bool MayChangeBook();
-    /// The word dialog's register and insert; false keeps the dialog open.
-    bool RegisterWord(const TRegFrm::Result &result);
-    /// The word dialog's edit of the word at row, which showed original; false keeps it open.
-    bool EditWord(qsizetype row, const WordEntry &original, WordEntry word);
-    void SelectWord(qsizetype row);
-    /// The current language's name as the word list's caption shows it.
-    QString ForeignCaption() const;
-    QString BookLines() const;
+    /// A StatusProgress whose signals the page announces as long work.
+    StatusProgress *MakeProgress();
 
     SettingsStore &store_;
     const Settings &settings_;
     const AppPaths &paths_;
     WordBookActions actions_;
-    std::array<QLabel *, 2> statusPanels_;
     OpenBook openBook_;
     const WordBook &book_ = openBook_.Book();
-    BookListModel bookList_;
-    WordListModel *wordList_ = nullptr;
-    CompositionEngine *engine_ = nullptr;
-    TIPAboard::Context phoneticContext_;
-    std::array<int, 7> sortDirections_{1, 1, 1, 1, 1, 1, 1};
-    bool suppressSlideOpen_ = false;
     std::function<bool()> opensAtOnce_;
     MasteredShares masteredShares_;
     QString languageName_;
     BookTextExchange *exchange_ = nullptr;  ///< made at its first use
     bool shown_ = false;
-    bool rowHeightPending_ = false;  ///< ApplyRowHeight waits for the page's show
 
-    QTableView *ListView1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QAction *SpeakWord = nullptr;  ///< 発音を聞く (F7 in the word list)
-    SpeechPlayer *speech_ = nullptr;
-    std::function<QString()> languageCode_;
-    QFrame *Panel8 = nullptr;
-    QLabel *Label1 = nullptr;
-    QToolButton *SpeedButton9 = nullptr;           ///< 新規作成
-    QToolButton *SpeedButton13 = nullptr;          ///< the panel slide: "→" open, "←" closed
-    std::array<QToolButton *, 3> FolderButtons{};  ///< SpeedButton10..12
-    QTreeView *ListView2 = nullptr;
-    QMenu *PopupMenu3 = nullptr;
-    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;
-    QCheckBox *CheckBox2 = nullptr;
-    QTimer *DoorTimer = nullptr;
+    WordListView *ListView1 = nullptr;
+    BookPanel *Panel8 = nullptr;
+    WordBookCommands *commands_ = nullptr;
     StatusProgress *writeProgress_ = nullptr;
     StatusProgress *busyProgress_ = nullptr;  ///< reading and sorting a large book
 };

@@ -1,5 +1,6 @@
 #include "dialogs/BusyWork.h"
 #include "dialogs/StatusProgress.h"
+#include "mainwindow/MainStatusBar.h"
 
 #include <QDialog>
 #include <QKeyEvent>
@@ -19,6 +20,16 @@ class tst_BusyWork : public QObject
 {
     Q_OBJECT
 
+    /// A window with the program's status bar, following the given progresses.
+    static MainStatusBar *Bar(QMainWindow &window, std::initializer_list<StatusProgress *> progresses)
+    {
+        auto *bar = new MainStatusBar(&window);
+        window.setStatusBar(bar);
+        for (StatusProgress *progress : progresses)
+            bar->Follow(progress);
+        return bar;
+    }
+
     static bool Busy() { return QGuiApplication::overrideCursor() != nullptr; }
     static QWidget *Box(QMainWindow &window) { return window.findChild<QWidget *>(QStringLiteral("StatusProgress")); }
 
@@ -27,7 +38,8 @@ private slots:
     {
         QMainWindow window;
         window.show();
-        StatusProgress progress(window.statusBar(), nullptr);
+        StatusProgress progress(nullptr);
+        Bar(window, {&progress});
         progress.Begin(QStringLiteral("単語帳を保存しています…"));
         progress.End();
         QTest::qWait(StatusProgress::kDelayMs + 100);
@@ -35,7 +47,7 @@ private slots:
         QVERIFY(!Busy());
 
         progress.Begin(QStringLiteral("単語帳を保存しています…"));
-        QTRY_VERIFY(progress.Shown());
+        QTRY_VERIFY(progress.Showing());
         QVERIFY(Box(window)->isVisible());
         QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("単語帳を保存しています…"));
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
@@ -50,12 +62,13 @@ private slots:
         // A save goes on while a sort shows; whichever ends first, the other's caption stays.
         QMainWindow window;
         window.show();
-        StatusProgress saving(window.statusBar(), nullptr), sorting(window.statusBar(), nullptr);
+        StatusProgress saving(nullptr), sorting(nullptr);
+        Bar(window, {&saving, &sorting});
         for (const bool sortEndsFirst : {true, false}) {
             saving.Begin(QStringLiteral("保存"));
-            QTRY_VERIFY(saving.Shown());
+            QTRY_VERIFY(saving.Showing());
             sorting.Begin(QStringLiteral("並べ替え"));
-            QTRY_VERIFY(sorting.Shown());
+            QTRY_VERIFY(sorting.Showing());
             QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("並べ替え"));
             (sortEndsFirst ? sorting : saving).End();
             QCOMPARE(window.statusBar()->currentMessage(),
@@ -74,7 +87,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         field->setFocus();
-        StatusProgress progress(window.statusBar(), nullptr);
+        StatusProgress progress(nullptr);
+        Bar(window, {&progress});
         int turns = 0;
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
@@ -83,12 +97,12 @@ private slots:
         QTimer::singleShot(50, [field] {
             QCoreApplication::postEvent(field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
         });
-        QTimer::singleShot(StatusProgress::kDelayMs + 100, [&] { shownDuringWork = progress.Shown(); });
+        QTimer::singleShot(StatusProgress::kDelayMs + 100, [&] { shownDuringWork = progress.Showing(); });
         RunBusy(&progress, QStringLiteral("単語を並べ替えています…"),
                 [] { std::this_thread::sleep_for(std::chrono::milliseconds(StatusProgress::kDelayMs + 250)); });
         QVERIFY2(turns >= 20, qPrintable(QString::number(turns)));
         QVERIFY(shownDuringWork);
-        QVERIFY(!progress.Shown());
+        QVERIFY(!progress.Showing());
         QVERIFY(!Busy());
         QCoreApplication::processEvents();
         QCOMPARE(field->text(), QString());  // the key pressed meanwhile did nothing

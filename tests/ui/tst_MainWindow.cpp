@@ -4,6 +4,7 @@
 #include "mainwindow/FlagPictures.h"
 #include "mainwindow/FolderStatusLabel.h"
 #include "mainwindow/FontLists.h"
+#include "mainwindow/MainStatusBar.h"
 #include "pads/TQuillmaren5.h"
 #include "support/MainWindowFixture.h"
 
@@ -434,9 +435,10 @@ private slots:
         QVERIFY(w);
         auto *folder = Find<QLabel>(w, "StatusPanel1");
         auto *size = Find<QLabel>(w, "StatusPanel0");
-        StatusProgress progress(w->statusBar(), nullptr);
+        StatusProgress progress(nullptr);
+        static_cast<MainStatusBar *>(w->statusBar())->Follow(&progress);
         progress.Begin(QStringLiteral("単語を並べ替えています…"));
-        QTRY_VERIFY(progress.Shown());
+        QTRY_VERIFY(progress.Showing());
         // The panels stay hidden under the caption, also when the bar lays itself out again
         // (the size panel's text changes as the window is resized).
         w->resize(900, 760);

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
@@ -114,8 +113,9 @@ private slots:
             action("InitWB"),      action("OpenWB"),     action("RegWord"),  action("ModWord"),
             action("DelWord"),     action("MoveWord"),   action("N501"),     action("bookG1"),
             action("ExportText"),  action("ImportText"), action("UndoWord"), action("RedoWord")};
-        std::array<QLabel *, 2> status{new QLabel(window_.get()), new QLabel(window_.get())};
-        page_ = new WordBookPage(*settings_, paths_, actions, status, window_.get());
+        page_ = new WordBookPage(*settings_, paths_, actions, window_.get());
+        // The window gives the keys back to its input area when a book is chosen.
+        connect(page_, &WordBookPage::InputFocusRequested, memo_, [this] { memo_->setFocus(); });
         column->addWidget(page_, 1);
         page_->InitCaptions(LanguageState{});
         window_->resize(900, 600);

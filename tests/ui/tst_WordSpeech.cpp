@@ -216,7 +216,7 @@ private slots:
             action("InitWB"),      action("OpenWB"),     action("RegWord"),  action("ModWord"),
             action("DelWord"),     action("MoveWord"),   action("N501"),     action("bookG1"),
             action("ExportText"),  action("ImportText"), action("UndoWord"), action("RedoWord")};
-        auto *page = new WordBookPage(*settings_, paths_, actions, {new QLabel(&window), new QLabel(&window)}, &window);
+        auto *page = new WordBookPage(*settings_, paths_, actions, &window);
         column->addWidget(page);
         page->InitCaptions(LanguageState{});
         page->SetWordDialogServices(&compose_, Phonetic());
