@@ -4,6 +4,7 @@
 #include "dialogs/InstalledFonts.h"
 #include "training/AnswerDiff.h"
 #include "training/AnswerMarkup.h"
+#include "training/QuizSession.h"
 #include "training/WrappedTextDelegate.h"
 
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +31,20 @@ QTableWidgetItem *Cell(const QString &text, const QFont &font)
 }
 
 }  // namespace
+
+QList<MissedWordView> MissedWordViews(const QuizSession &session)
+{
+    QList<MissedWordView> words;
+    QSet<int> listed;
+    for (const QuizSession::MissedAnswer &answer : session.Missed()) {
+        if (listed.contains(answer.row))
+            continue;
+        listed.insert(answer.row);
+        const WordEntry word = session.WordAt(answer.row);
+        words.append({answer.row, word.Japanese, answer.answer, word.Foreign});
+    }
+    return words;
+}
 
 MissedWordsPanel::MissedWordsPanel(const Settings &settings, QWidget *parent) : QFrame(parent), settings_(settings)
 {

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QuizSession;
 class QTableWidget;
 struct Settings;
 
@@ -16,6 +17,10 @@ struct MissedWordView {
     QString answer;    ///< the typed answer as judged
     QString expected;  ///< the right answer
 };
+
+/// The words of the session's set answered wrong at their first judgement, in the order asked;
+/// a word asked twice in a small set is listed once, with its first answer.
+QList<MissedWordView> MissedWordViews(const QuizSession &session);
 
 /// The words of the set that just ended that were answered wrong at their first judgement: the
 /// meaning, the typed answer with its differences marked, the right answer and the keys of the

@@ -1,6 +1,7 @@
 #include "training/RandLog.h"
 
 #include "lib/ULib.h"
+#include "training/QuizSession.h"
 
 QString RandLogLine(const QDateTime &when, const QLocale &locale, const QString &title, const QList<int> &order, int n)
 {
@@ -25,4 +26,20 @@ std::optional<FileError> WriteRandLog(const QString &folder, const QString &line
         bytes.append(char(c.unicode() >> 8));
     }
     return ULib::WriteFileAtomically(folder + u'/' + RandLogFileName, bytes);
+}
+
+std::optional<FileError> LogShuffle(const QString &folder, const QuizSession &session, const BusyRunner &runBusy)
+{
+    const int logged = session.Review() ? int(session.Order().size()) : session.WordCount();
+    std::optional<FileError> error;
+    const auto write = [&] {
+        const QString line =
+            RandLogLine(QDateTime::currentDateTime(), QLocale::system(), session.Title(), session.Order(), logged);
+        error = WriteRandLog(folder, line);
+    };
+    if (runBusy && logged >= LongLogWords)
+        runBusy(QStringLiteral("単語の順番を記録しています…"), write);
+    else
+        write();
+    return error;
 }

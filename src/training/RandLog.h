@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lib/FileError.h"
+#include "training/TrainingBook.h"
 
 #include <QDateTime>
 #include <QList>
@@ -8,6 +9,8 @@
 #include <QString>
 
 #include <optional>
+
+class QuizSession;
 
 /// The file that logs the last shuffle, in the text folder.
 inline const QString RandLogFileName = QStringLiteral("RandLog.txt");
@@ -20,3 +23,10 @@ QString RandLogLine(const QDateTime &when, const QLocale &locale, const QString 
 /// Replaces folder/RandLog.txt with the line: FF FE, UTF-16 LE, CR LF. Returns what went
 /// wrong, or none.
 std::optional<FileError> WriteRandLog(const QString &folder, const QString &line);
+
+/// Books of at least this many words have their order logged beside the window's thread.
+inline constexpr int LongLogWords = 100000;
+
+/// Logs the order of the session's book in folder: the rows a review asks, a pass's whole
+/// order. A long order is written through runBusy (when given), beside the window's thread.
+std::optional<FileError> LogShuffle(const QString &folder, const QuizSession &session, const BusyRunner &runBusy);

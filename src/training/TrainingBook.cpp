@@ -2,6 +2,7 @@
 
 #include "lib/ULib.h"
 #include "wordbook/BookFolder.h"
+#include "wordbook/OpenBook.h"
 #include "wordbook/WordBookFile.h"
 
 #include <QDir>
@@ -23,6 +24,17 @@ TrainingBookRead ReadTrainingBook(const QString &path)
     if (file.error() != QFileDevice::NoError)
         return {{}, FileError::CannotRead(file)};
     return {SplitBookLines(ULib::DecodeTextBytes(bytes)), std::nullopt};
+}
+
+QStringList ReadTrainingBookLines(const QString &path, const BusyRunner &runBusy)
+{
+    QStringList lines;
+    const auto read = [&lines, &path] { lines = ReadTrainingBook(path).lines; };
+    if (runBusy && QFileInfo(path).size() >= OpenBook::kLongReadBytes)
+        runBusy(QStringLiteral("単語帳を読み込んでいます…"), read);
+    else
+        read();
+    return lines;
 }
 
 QList<TrainingBookItem> ListTrainingBooks(const QString &folder)

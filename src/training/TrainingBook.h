@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 /// A training book file as read.
@@ -17,6 +18,12 @@ struct TrainingBookRead {
     std::optional<FileError> error;
 };
 TrainingBookRead ReadTrainingBook(const QString &path);
+
+/// Runs work, beside the window's thread or at once, telling the user caption while it lasts.
+using BusyRunner = std::function<void(const QString &caption, const std::function<void()> &work)>;
+/// A training book's lines as ReadTrainingBook gives them; a large book is read through
+/// runBusy (when given), so that the window answers meanwhile.
+QStringList ReadTrainingBookLines(const QString &path, const BusyRunner &runBusy);
 
 /// A training book's header as the book offers it to the question-choice box.
 struct TrainingBookItem {

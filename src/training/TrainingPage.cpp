@@ -4,32 +4,27 @@
 #include "dialogs/FileErrorText.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
-#include "lib/ULib.h"
 #include "pads/TQuillmaren4.h"
 #include "pads/TShape.h"
-#include "speech/SpeechPlayer.h"
 #include "training/LearningRecordAccess.h"
 #include "training/MissedWordsPanel.h"
 #include "training/ProcedurePanel.h"
+#include "training/QuizFeedback.h"
+#include "training/QuizListening.h"
 #include "training/RandLog.h"
 #include "training/TQType1.h"
 #include "training/TStdScore.h"
 #include "training/Verdict.h"
-#include "training/VerdictFigures.h"
-#include "wordbook/OpenBook.h"
 #include "wordbook/QuestionType.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSet>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -39,8 +34,6 @@
 namespace {
 
 constexpr int kSideWidth = 100;
-constexpr int kSquareSize = 100;  // the feedback squares
-constexpr int kPictureGap = 8;    // between a square and the picture below it
 constexpr int kScoreBoardWidth = 514;
 constexpr int kQuizMinimumHeight = 540;  // a judged question with its answer panel, whole
 
@@ -49,13 +42,6 @@ QLabel *NamedLabel(QWidget *parent, const char *name, const QString &text = {})
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     return label;
-}
-
-void SetTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
 }
 
 /// The caption of the question's second row: what the type keeps in the word's second field.
@@ -68,24 +54,12 @@ QString SecondRowCaption(std::optional<QuestionType> type)
     return QStringLiteral("発　音:");
 }
 
-/// A word as it is spoken: its line-break markers read as pauses.
-QString SpokenText(const QString &stored)
-{
-    return ULib::MarkersToBreaks(stored).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
-}
-
-QFont FeedbackFont(int points)
-{
-    return InstalledFont(QStringLiteral("ＭＳ Ｐゴシック"), points);
-}
-
 }  // namespace
 
 TrainingPage::TrainingPage(Context context, QWidget *parent)
-    : QWidget(parent), context_(std::move(context)), speech_(context_.speech), random_(context_.seedSource),
-      session_(*this, random_),
+    : QWidget(parent), context_(std::move(context)), random_(context_.seedSource), session_(*this, random_),
       recorder_(context_.learning ? this : nullptr, context_.bookKey,
-                [this](const QString &fileName) { return ReadBookLines(context_.bookFolder() + u'/' + fileName); })
+                [this](const QString &fileName) { return ReadBookLines(fileName); })
 {
     setObjectName(QStringLiteral("TrainingPage"));
     auto *column = new QVBoxLayout(this);
@@ -128,12 +102,8 @@ void TrainingPage::BuildSelectorRow()
     ComboBox1->setMinimumContentsLength(20);
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     row->addWidget(ComboBox1, 1);
-    // Off at every start, as the page's other choices (the hint, the IPA box) are.
-    ListenBox = new QCheckBox(QStringLiteral("音声で出題"), Panel10);
-    ListenBox->setObjectName(QStringLiteral("ListenBox"));
-    ListenBox->setEnabled(false);
-    ListenBox->setVisible(speech_ != nullptr);
-    row->addWidget(ListenBox);
+    listening_ = std::make_unique<QuizListening>(context_.speech, context_.languageCode, Panel10);
+    row->addWidget(listening_->Box());
     StartBtn = new QPushButton(QStringLiteral("START"), Panel10);
     StartBtn->setObjectName(QStringLiteral("StartBtn"));
     StartBtn->setAutoDefault(true);
@@ -141,7 +111,7 @@ void TrainingPage::BuildSelectorRow()
     layout()->addWidget(Panel10);
     connect(ComboBox1, &QComboBox::activated, this, &TrainingPage::ComboBox1Change);
     connect(StartBtn, &QPushButton::clicked, this, &TrainingPage::StartBtnClick);
-    connect(ListenBox, &QCheckBox::toggled, this, &TrainingPage::ListenBoxToggled);
+    connect(listening_->Box(), &QCheckBox::toggled, this, &TrainingPage::ListenBoxToggled);
 }
 
 void TrainingPage::BuildQuizArea()
@@ -182,20 +152,7 @@ void TrainingPage::BuildQuizArea()
     quiz->addWidget(Panel17);
     quiz->addWidget(Panel18, 1);
 
-    for (TShape **square : {&Shape2, &Shape3}) {
-        *square = new TShape(Panel11);
-        (*square)->setObjectName(square == &Shape2 ? QStringLiteral("Shape2") : QStringLiteral("Shape3"));
-    }
-    Label5 = NamedLabel(Panel11, "Label5");
-    Label6 = NamedLabel(Panel11, "Label6");
-    Label29 = NamedLabel(Panel11, "Label29");
-    Label30 = NamedLabel(Panel11, "Label30");
-    // Their font comes with each feedback (ShowFeedback).
-    WomanImage = NamedLabel(Panel11, "WomanImage");
-    ManImage = NamedLabel(Panel11, "ManImage");
-    HideFeedback();
-    HidePictures();
-
+    feedback_ = std::make_unique<QuizFeedback>(Panel11);
     Panel16 = new ProcedurePanel(Panel11);
     connect(Panel16, &ProcedurePanel::SlidUp, this, [this] {
         session_.SetRaised();
@@ -236,29 +193,14 @@ void TrainingPage::EnterTrainingPage()
 
 void TrainingPage::UpdateListenBox()
 {
-    if (!speech_)
-        return;
-    QString why;
-    if (session_.Loaded() && QuestionTypeFromName(session_.TypeName()) != QuestionType::W)
-        why = QStringLiteral("音声で出題できるのは、単語理解の単語帳だけです。");
-    else
-        why = speech_->SpeakingUnavailable(LanguageCode());
-    listenUsable_ = why.isEmpty();
-    ListenBox->setEnabled(listenUsable_);
-    ListenBox->setToolTip(
-        listenUsable_ ? QStringLiteral("問題の単語を音声で出題します。聞こえた単語を解答欄に入れて下さい。") : why);
-    if (question_)
+    const bool otherType = session_.Loaded() && QuestionTypeFromName(session_.TypeName()) != QuestionType::W;
+    if (listening_->Update(otherType) && question_)
         question_->SetListening(Listening());
-}
-
-QString TrainingPage::LanguageCode() const
-{
-    return context_.languageCode ? context_.languageCode() : QString();
 }
 
 bool TrainingPage::Listening() const
 {
-    return speech_ && listenUsable_ && ListenBox->isChecked();
+    return listening_->Listening();
 }
 
 void TrainingPage::ListenBoxToggled()
@@ -276,19 +218,12 @@ void TrainingPage::SpeakAnswer()
 {
     const QuizPhase phase = session_.Phase();
     if (question_ && phase != QuizPhase::NoBook && phase != QuizPhase::Ready)
-        SpeakWord(session_.ExpectedAnswer());
-}
-
-void TrainingPage::SpeakWord(const QString &foreign)
-{
-    if (Listening())
-        speech_->Speak(SpokenText(foreign), LanguageCode());
+        listening_->Speak(session_.ExpectedAnswer());
 }
 
 void TrainingPage::StopSpeaking()
 {
-    if (speech_)
-        speech_->Stop();
+    listening_->Stop();
 }
 
 void TrainingPage::BuildTrainingBookList()
@@ -332,16 +267,9 @@ void TrainingPage::WriteFailed()
     context_.learning->TellWriteFailed(this);
 }
 
-QStringList TrainingPage::ReadBookLines(const QString &path)
+QStringList TrainingPage::ReadBookLines(const QString &fileName)
 {
-    // A large book is read beside the window's thread, the window answering meanwhile.
-    QStringList lines;
-    const auto read = [&lines, &path] { lines = ReadTrainingBook(path).lines; };
-    if (context_.runBusy && QFileInfo(path).size() >= OpenBook::kLongReadBytes)
-        context_.runBusy(QStringLiteral("単語帳を読み込んでいます…"), read);
-    else
-        read();
-    return lines;
+    return ReadTrainingBookLines(context_.bookFolder() + u'/' + fileName, context_.runBusy);
 }
 
 void TrainingPage::ComboBox1Change()
@@ -365,7 +293,7 @@ void TrainingPage::LoadTrainingBook()
     if (k >= 0 && k < trainingFiles_.size()) {
         const TrainingChoice &choice = trainingFiles_[k];
         const QString &file = choice.book.fileName;
-        const QStringList lines = ReadBookLines(context_.bookFolder() + u'/' + file);
+        const QStringList lines = ReadBookLines(file);
         if (session_.LoadBook(lines,
                               choice.review ? recorder_.ReviewChooserFor(choice.book, lines, random_) : nullptr)) {
             loaded = true;
@@ -390,20 +318,7 @@ void TrainingPage::LoadTrainingBook()
 
 void TrainingPage::WriteShuffleLog()
 {
-    // A review logs the rows it asks; a pass its whole order.
-    const int logged = session_.Review() ? int(session_.Order().size()) : session_.WordCount();
-    std::optional<FileError> error;
-    const auto write = [&, folder = context_.textFolder()] {
-        const QString line =
-            RandLogLine(QDateTime::currentDateTime(), QLocale::system(), session_.Title(), session_.Order(), logged);
-        error = WriteRandLog(folder, line);
-    };
-    // The order of a large book is a long line: written beside the window's thread.
-    if (context_.runBusy && logged >= kLongLogWords)
-        context_.runBusy(QStringLiteral("単語の順番を記録しています…"), write);
-    else
-        write();
-    if (error)
+    if (const std::optional<FileError> error = LogShuffle(context_.textFolder(), session_, context_.runBusy))
         MessageSeam::Notify(this, FileErrorText(*error));
 }
 
@@ -454,7 +369,7 @@ void TrainingPage::StartBtnClick()
     Panel16->StretchToQuizArea();
     LayoutPanel11();
     session_.Start();
-    HidePictures();
+    feedback_->HidePictures();
     question_->LetterPad()->LayoutPad();
     Panel16->Slide();
 }
@@ -531,8 +446,8 @@ void TrainingPage::LeaveTraining()
     ComboBox1->clear();
     session_.Leave();
     MantenTimer->stop();
-    HideFeedback();
-    HidePictures();
+    feedback_->HideSquares();
+    feedback_->HidePictures();
 }
 
 // The quiz's frontend.
@@ -559,14 +474,14 @@ void TrainingPage::ShowQuestion(int row, const WordEntry &word)
         return;
     question_->ClearQuestion();
     question_->FillQuestion(row, word);
-    SpeakWord(word.Foreign);
+    listening_->Speak(word.Foreign);
 }
 
 void TrainingPage::ShowProgress(int position)
 {
     if (score_)
         score_->ShowProgress(position);
-    HideFeedback();
+    feedback_->HideSquares();
 }
 
 void TrainingPage::ShowScore(int score)
@@ -575,30 +490,9 @@ void TrainingPage::ShowScore(int score)
         score_->ShowScore(score);
 }
 
-void TrainingPage::ShowFeedback(quint32 squares, QLabel *left, const FeedbackText &leftText, QLabel *right,
-                                const FeedbackText &rightText)
-{
-    for (TShape *square : {Shape2, Shape3}) {
-        square->SetBrush(QColor::fromRgb(squares));
-        square->SetPen(QColor::fromRgb(squares), 1);
-        square->show();
-    }
-    const auto show = [this](QLabel *label, TShape *square, const FeedbackText &text) {
-        label->setText(text.text);
-        label->setFont(FeedbackFont(text.size));
-        SetTextColour(label, QColor::fromRgb(text.colour));
-        PlaceFeedbackText(label, square);
-        label->show();
-        label->raise();
-    };
-    show(left, Shape2, leftText);
-    show(right, Shape3, rightText);
-}
-
 void TrainingPage::ShowAnswerFeedback(bool correct)
 {
-    const AnswerFeedback feedback = AnswerFeedbackFor(correct);
-    ShowFeedback(feedback.squares, Label5, feedback.left, Label6, feedback.right);
+    feedback_->ShowAnswer(correct);
 }
 
 void TrainingPage::StartVerdict()
@@ -610,7 +504,7 @@ void TrainingPage::StartVerdict()
 void TrainingPage::BeginSet()
 {
     MantenTimer->stop();
-    HidePictures();
+    feedback_->HidePictures();
     EnableJudge();
 }
 
@@ -632,18 +526,6 @@ bool TrainingPage::ConfirmReshuffle()
     return MessageSeam::Ask(this, QStringLiteral("同じ単語帳を順番を変えて最初からやります？"));
 }
 
-void TrainingPage::HideFeedback()
-{
-    for (QWidget *control : std::initializer_list<QWidget *>{Shape2, Shape3, Label5, Label6, Label29, Label30})
-        control->hide();
-}
-
-void TrainingPage::HidePictures()
-{
-    WomanImage->hide();
-    ManImage->hide();
-}
-
 void TrainingPage::MantenTimerTimer()
 {
     MantenTimer->stop();
@@ -651,24 +533,7 @@ void TrainingPage::MantenTimerTimer()
     // another book, it is not shown over it.
     if (session_.Phase() != QuizPhase::SetOver && session_.Phase() != QuizPhase::PassOver)
         return;
-    const SetVerdict verdict = SetVerdictFor(session_.Score());
-    ShowFeedback(verdict.squares, Label29, verdict.left, Label30, verdict.right);
-    // ClearPictures: the man's picture over white, the woman's over black; a perfect set draws
-    // each picture's pose on its own.
-    const auto draw = [&](QLabel *image, bool man, const QColor &background) {
-        const int pose = verdict.perfect ? 5 + random_.NextBelow(3) : verdict.picture;
-        QPixmap picture(image->size());
-        picture.fill(background);
-        QPainter painter(&picture);
-        painter.drawPixmap(0, 0, VerdictFigure(man, pose));
-        painter.end();
-        image->setPixmap(picture);
-        image->setProperty("pose", pose);
-        image->show();
-        image->raise();
-    };
-    draw(ManImage, true, Qt::white);
-    draw(WomanImage, false, Qt::black);
+    feedback_->ShowVerdict(SetVerdictFor(session_.Score()), random_);
     ShowMissedWords();
 }
 
@@ -687,17 +552,7 @@ void TrainingPage::ShowMissedWords()
         connect(missed_, &MissedWordsPanel::EditWordRequested, this,
                 [this](int row) { emit EditWordRequested(row, session_.WordCount()); });
     }
-    // A word asked twice in a small set is listed once, with its first answer.
-    QList<MissedWordView> words;
-    QSet<int> listed;
-    for (const QuizSession::MissedAnswer &answer : session_.Missed()) {
-        if (listed.contains(answer.row))
-            continue;
-        listed.insert(answer.row);
-        const WordEntry word = session_.WordAt(answer.row);
-        words.append({answer.row, word.Japanese, answer.answer, word.Foreign});
-    }
-    missed_->ShowMissed(words);
+    missed_->ShowMissed(MissedWordViews(session_));
     missed_->setGeometry(Panel18->rect());
     missed_->show();
     missed_->raise();
@@ -710,30 +565,11 @@ void TrainingPage::HideMissedWords()
         missed_->hide();
 }
 
-void TrainingPage::PlaceFeedbackText(QLabel *label, const QWidget *square) const
-{
-    // The answer's text in the upper half of its square, the verdict's in the lower half.
-    const bool verdict = label == Label29 || label == Label30;
-    const int half = square->height() / 2;
-    label->adjustSize();
-    const int top = square->y() + (verdict ? half : 0) + (half - label->height()) / 2;
-    label->move(square->x() + (square->width() - label->width()) / 2,
-                qBound(square->y(), top, square->y() + square->height() - label->height()));
-}
-
 void TrainingPage::LayoutPanel11()
 {
     const int width = Panel11->width(), height = Panel11->height();
-    Shape2->setGeometry(0, 0, kSquareSize, kSquareSize);
-    Shape3->setGeometry(width - kSquareSize, 0, kSquareSize, kSquareSize);
+    feedback_->Layout(width);
     Panel15->setGeometry(kSideWidth, 0, qMax(0, width - 2 * kSideWidth), height);
-    for (auto [label, square] :
-         {std::pair{Label5, Shape2}, std::pair{Label6, Shape3}, std::pair{Label29, Shape2}, std::pair{Label30, Shape3}})
-        PlaceFeedbackText(label, square);
-    // The pictures below the squares, each at its window edge.
-    const int picturesTop = kSquareSize + kPictureGap;
-    WomanImage->setGeometry(0, picturesTop, 97, 100);
-    ManImage->setGeometry(width - 97, picturesTop, 97, 100);
     Panel16->Place();
 }
 

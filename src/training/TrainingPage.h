@@ -8,7 +8,6 @@
 #include "training/Verdict.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -19,7 +18,8 @@ class LearningRecord;
 class LearningRecordAccess;
 class MissedWordsPanel;
 class ProcedurePanel;
-class QCheckBox;
+class QuizFeedback;
+class QuizListening;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -127,8 +127,6 @@ private:
     void PlaceRemainingSets();
     /// Places the squares, texts, pictures, the quiz area and the procedure panel in Panel11.
     void LayoutPanel11();
-    /// A feedback text centred in its half of its square: the answer's above, the verdict's below.
-    void PlaceFeedbackText(QLabel *label, const QWidget *square) const;
     void JudgeBtnClick();
     void WriteShuffleLog();
     // LearningRecordProvider
@@ -136,17 +134,10 @@ private:
     LearningRecord *Record() override;
     void WriteFailed() override;
 
-    /// Books of at least this many words have their order logged beside the window's thread.
-    static constexpr int kLongLogWords = 100000;
-    /// A book's lines, read beside the window's thread when the book is large.
-    QStringList ReadBookLines(const QString &path);
+    /// The lines of a book of the current folder, read beside the window's thread when large.
+    QStringList ReadBookLines(const QString &fileName);
     /// The book list again, the choice on screen kept: a set's end may add or drop a review.
     void RefreshTrainingBookList();
-    void HideFeedback();
-    void HidePictures();
-    /// The two squares in a colour and a text centred on each, in its colour and size.
-    void ShowFeedback(quint32 squares, QLabel *left, const FeedbackText &leftText, QLabel *right,
-                      const FeedbackText &rightText);
     /// The F8 button of the result page: the word is to be edited on the word-book page.
     void ResEditSpBtnClick();
     void MantenTimerTimer();
@@ -154,20 +145,14 @@ private:
     void ShowMissedWords();
     void HideMissedWords();
     void DestroyQuiz();
-    /// Enables the tick "音声で出題" when the language can be spoken and the book (if one is
-    /// chosen) is a vocabulary book; otherwise its tooltip says why not.
+    /// The tick "音声で出題" for the language and the book, the question told.
     void UpdateListenBox();
     void ListenBoxToggled();
     /// Speaks the word of the question on screen (its answer), when listening.
     void SpeakAnswer();
-    void SpeakWord(const QString &foreign);
-    QString LanguageCode() const;
     void StopSpeaking();
 
     Context context_;
-    /// Cleared when the player goes: the main window's player is destroyed before its pages.
-    QPointer<SpeechPlayer> speech_;
-    bool listenUsable_ = false;  ///< the tick can be used for the language and the book
     QuizRandom random_;
     QuizSession session_;
     QuizRecorder recorder_;
@@ -183,15 +168,13 @@ private:
     TShape *Shape4 = nullptr;
     QLabel *ZanLabel = nullptr;
     QComboBox *ComboBox1 = nullptr;
-    QCheckBox *ListenBox = nullptr;  ///< "音声で出題"
+    std::unique_ptr<QuizListening> listening_;  ///< ListenBox and the player
     QPushButton *StartBtn = nullptr;
     QScrollArea *QuizScrollArea = nullptr;  ///< holds Panel11
     QFrame *Panel11 = nullptr;
     QWidget *Panel15 = nullptr, *Panel17 = nullptr, *Panel18 = nullptr;
     ProcedurePanel *Panel16 = nullptr;
-    TShape *Shape2 = nullptr, *Shape3 = nullptr;
-    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label29 = nullptr, *Label30 = nullptr;
-    QLabel *WomanImage = nullptr, *ManImage = nullptr;
+    std::unique_ptr<QuizFeedback> feedback_;  ///< the squares and pictures beside the quiz
     QTimer *MantenTimer = nullptr;
     TStdScore *score_ = nullptr;
     TQType1 *question_ = nullptr;
