@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -166,6 +167,23 @@ private slots:
         QVERIFY(memo_->toPlainText() != QStringLiteral("abc"));     // the typing was undone
         QCOMPARE(WordsInFile(), (QStringList{"apple", "cherry"}));  // the book was not
         QVERIFY(Action("UndoWord")->isEnabled());
+    }
+
+    void theOpenBookAndTheFolderAreAnnounced()
+    {
+        // The window's status bar shows what the page announces.
+        QSignalSpy titles(page_, &WordBookPage::BookTitleAnnounced);
+        QSignalSpy folders(page_, &WordBookPage::FolderAnnounced);
+        ClickWord(0);
+        Action("DelWord")->trigger();
+        QCOMPARE(folders.last().at(0).toString(), QStringLiteral("●単語帳ﾌｫﾙﾀﾞ：") +
+                                                      QDir::toNativeSeparators(paths_.BookSFolder) +
+                                                      QStringLiteral("…[2]"));
+        Action("CloseWB")->trigger();
+        QCOMPARE(titles.last().at(0).toString(), QString());
+        OpenBookByFileName(window_.get(), "words.utx");
+        QCOMPARE(titles.last().at(0).toString(), QStringLiteral("●ﾀｲﾄﾙ：[Words]"));
+        QCOMPARE(QApplication::focusWidget(), memo_);  // the keys went back to the input area
     }
 
     void aSortIsUndoneToTheEarlierOrder()
