@@ -5,7 +5,6 @@
 #include "training/QuizRecorder.h"
 #include "training/QuizSession.h"
 #include "training/TrainingBook.h"
-#include "training/Verdict.h"
 
 #include <QList>
 #include <QWidget>
@@ -35,7 +34,8 @@ struct Settings;
 /// The training page: the book choice and START (Panel10), the quiz area with the score board
 /// and the question frame (Panel15), the feedback squares, texts and pictures beside it, and
 /// the procedure panel (Panel16) that covers the quiz area while no set runs. It runs the quiz
-/// session and shows what the session asks for.
+/// session and shows what the session asks for; the learning record is reached through
+/// QuizRecorder, the spoken questions through QuizListening.
 class TrainingPage : public QWidget, private QuizFrontend, private LearningRecordProvider
 {
     Q_OBJECT
