@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace ULib {
 
 QStringList SplitCommaText(QStringView line)
@@ -61,6 +65,12 @@ std::optional<FileError> WriteFileAtomically(const QString &path, const std::fun
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !write(file) || !file.flush())
         return FileError::CannotWrite(file);
     if (beforeReplace) {
+        // The new text goes to the disk before the check: the commit's own sync then has
+        // nothing left to wait for, so another program's save can hardly land between the
+        // check and the replace.
+#ifdef Q_OS_UNIX
+        ::fsync(file.handle());
+#endif
         if (std::optional<FileError> refused = beforeReplace()) {
             file.cancelWriting();
             return refused;
