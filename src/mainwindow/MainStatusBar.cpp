@@ -36,6 +36,16 @@ void MainStatusBar::ShowTitle(const QString &text)
     titlePanel_->setText(text);
 }
 
+QString MainStatusBar::WindowSizeText(QSize size)
+{
+    return QStringLiteral("画面の幅・高さ(%1,%2)").arg(size.width()).arg(size.height());
+}
+
+void MainStatusBar::ShowWindowSize(QSize size)
+{
+    titlePanel_->setText(WindowSizeText(size));
+}
+
 void MainStatusBar::ShowFolder(const QString &text)
 {
     folderPanel_->setText(text);
@@ -68,10 +78,13 @@ void MainStatusBar::EndLongWork(const QString &caption)
     if (at < 0)
         return;
     captions_.removeAt(at);
-    if (captions_.isEmpty()) {
+    if (captions_.isEmpty())
         progress_->hide();
+    // A message of its own (a menu item's tip) stays until it goes by itself.
+    if (currentMessage() != caption)
+        return;
+    if (captions_.isEmpty())
         clearMessage();
-    } else {
+    else
         showMessage(captions_.last());
-    }
 }

@@ -21,6 +21,8 @@ public:
     explicit MainStatusBar(QWidget *parent);
 
     void ShowTitle(const QString &text);
+    /// The training page's status: the window's width and height in the title panel.
+    void ShowWindowSize(QSize size);
     void ShowFolder(const QString &text);
     /// Shows the caption of the progress's work while its sign shows.
     void Follow(StatusProgress *progress);
@@ -31,6 +33,8 @@ public:
     void EndLongWork(const QString &caption);
 
 private:
+    static QString WindowSizeText(QSize size);
+
     QLabel *titlePanel_;
     FolderStatusLabel *folderPanel_;
     QPointer<QProgressBar> progress_;

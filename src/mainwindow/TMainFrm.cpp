@@ -41,16 +41,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-/// The training page's status text for a window size.
-QString WindowSizeText(QSize size)
-{
-    return QStringLiteral("画面の幅・高さ(%1,%2)").arg(size.width()).arg(size.height());
-}
-
-}  // namespace
-
 TMainFrm::TMainFrm(const AppPaths &paths, QWidget *parent) : QMainWindow(parent), paths_(paths)
 {
     setObjectName(QStringLiteral("TMainFrm"));
@@ -571,7 +561,7 @@ void TMainFrm::resizeEvent(QResizeEvent *event)
 
 void TMainFrm::ShowWindowSize()
 {
-    statusBar_->ShowTitle(WindowSizeText(size()));
+    statusBar_->ShowWindowSize(size());
 }
 
 void TMainFrm::FormResize()

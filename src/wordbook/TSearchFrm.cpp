@@ -89,7 +89,12 @@ TSearchFrm::TSearchFrm(Context context, QWidget *parent) : QDialog(parent), cont
     }
 }
 
-TSearchFrm::~TSearchFrm() = default;
+TSearchFrm::~TSearchFrm()
+{
+    // A search still showing ends while the dialog can still pass the end on to the status bar.
+    if (progress_)
+        progress_->End();
+}
 
 void TSearchFrm::BuildTopBar()
 {

@@ -90,6 +90,13 @@ WordBookPage::WordBookPage(SettingsStore &store, const AppPaths &paths, WordBook
     });
 }
 
+WordBookPage::~WordBookPage()
+{
+    // Work still showing ends while the page can still pass the end on to the status bar.
+    writeProgress_->End();
+    busyProgress_->End();
+}
+
 StatusProgress *WordBookPage::MakeProgress()
 {
     auto *progress = new StatusProgress(this);

@@ -36,6 +36,7 @@ public:
     /// The page follows the settings it shows: the word list's row height and fonts, the
     /// folders' names.
     WordBookPage(SettingsStore &store, const AppPaths &paths, WordBookActions actions, QWidget *parent);
+    ~WordBookPage() override;
 
     /// Sets the captions and the state the settings give (at start-up).
     void InitCaptions(const LanguageState &language);

@@ -79,6 +79,20 @@ private slots:
         }
     }
 
+    void aMenuTipShownMeanwhileStaysWhenTheWorkEnds()
+    {
+        QMainWindow window;
+        window.show();
+        StatusProgress progress(nullptr);
+        MainStatusBar *bar = Bar(window, {&progress});
+        progress.Begin(QStringLiteral("保存"));
+        QTRY_VERIFY(progress.Showing());
+        bar->showMessage(QStringLiteral("切り取った文字をクリップボードに送る"));
+        progress.End();
+        QCOMPARE(bar->currentMessage(), QStringLiteral("切り取った文字をクリップボードに送る"));
+        QVERIFY(!window.findChild<QWidget *>(QStringLiteral("StatusProgress"))->isVisible());
+    }
+
     void theLoopTurnsAndInputIsDroppedWhileTheWorkRuns()
     {
         QMainWindow window;
