@@ -1,0 +1,44 @@
+#pragma once
+
+#include "symbols/CandidateFile.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+/// The phonetic candidates the input-method engines offer: the set the program's parameter
+/// file chooses (IpaFullFlg: the full set or the default one), read from the table folder, so
+/// that the engines offer what the program's phonetic pads offer. A missing, empty or malformed
+/// file gives the set built in from the shipped files; the engine keeps working and the log
+/// says so once, never the application.
+class ImeSymbolSet
+{
+public:
+    ImeSymbolSet(QString sysFolder, QString tblFolder);
+
+    /// Reads the set again when the parameter file or a candidate file changed since the last
+    /// look (the first call always reads); true when the set it gives changed.
+    bool Refresh();
+    const CandidateTable &Table() const { return table_; }
+    /// Whether the set is the built-in one (its file could not be used).
+    bool BuiltIn() const { return builtIn_; }
+
+private:
+    struct Stamp {
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const Stamp &) const = default;
+    };
+    std::array<Stamp, 3> Stamps() const;
+    /// Logs a problem once, however often the set is read again while it lasts.
+    void Tell(const QString &problem);
+
+    QString sysFolder_;
+    QString tblFolder_;
+    std::array<Stamp, 3> stamps_;  ///< the parameter file and both candidate files, as last read
+    bool read_ = false;
+    CandidateTable table_;
+    bool builtIn_ = false;
+    QString lastProblem_;
+};
