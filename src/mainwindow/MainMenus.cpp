@@ -1,17 +1,13 @@
 #include "mainwindow/MainMenus.h"
 
+#include "mainwindow/Named.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace {
-
-template <typename T> T *Named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QAction *MakeAction(QObject *parent, const char *name, const QString &caption, const QKeySequence &key = {})
 {

@@ -3,6 +3,7 @@
 #include "app/SettingsStore.h"
 #include "dialogs/InstalledFonts.h"
 #include "mainwindow/FontLists.h"
+#include "mainwindow/Named.h"
 #include "pads/TShape.h"
 #include "transfer/TransferMode.h"
 #include "transfer/TransferOptions.h"
@@ -18,12 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T *Named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 /// A toolbar button that runs an action and follows its enabled and checked state, with a
 /// caption of its own (two lines: the name and the function key).

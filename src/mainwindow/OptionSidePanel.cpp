@@ -6,6 +6,7 @@
 #include "mainwindow/CategoryPanel.h"
 #include "mainwindow/FlagPictures.h"
 #include "mainwindow/FontLists.h"
+#include "mainwindow/Named.h"
 #include "symbols/FreePalette.h"
 #include "transfer/TransferOptions.h"
 
@@ -20,12 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T> T *Named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QLabel *NoteLabel(const QString &text, QWidget *parent)
 {

@@ -11,6 +11,7 @@
 #include "mainwindow/InputPage.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainStatusBar.h"
+#include "mainwindow/Named.h"
 #include "mainwindow/OptionSidePanel.h"
 #include "mainwindow/PadPanel.h"
 #include "mainwindow/TextFileCommands.h"
@@ -21,16 +22,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-template <typename T> T *Named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-}  // namespace
 
 QWidget *TMainFrm::BuildUpperArea()
 {
