@@ -6,10 +6,20 @@
 #include "symbols/SymbolsLogging.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 ImeSymbolSet::ImeSymbolSet(QString sysFolder, QString tblFolder)
     : sysFolder_(std::move(sysFolder)), tblFolder_(std::move(tblFolder))
 {
+}
+
+ImeSymbolSet ImeSymbolSet::ForThisUser()
+{
+    // The same folders the program computes at start-up (AppPaths), without making them: an
+    // engine that runs before the program was ever started offers the built-in set.
+    const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                            QStringLiteral("/Bertovan/Quillmaren");
+    return ImeSymbolSet(appData + QStringLiteral("/Sys"), appData + QStringLiteral("/Tbl"));
 }
 
 std::array<ImeSymbolSet::Stamp, 3> ImeSymbolSet::Stamps() const

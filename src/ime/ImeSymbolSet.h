@@ -16,6 +16,9 @@ class ImeSymbolSet
 {
 public:
     ImeSymbolSet(QString sysFolder, QString tblFolder);
+    /// The set of the user the engine runs for: the program's own system and table folders
+    /// (below the per-user data location), which the engine only reads and never creates.
+    static ImeSymbolSet ForThisUser();
 
     /// Reads the set again when the parameter file or a candidate file changed since the last
     /// look (the first call always reads); true when the set it gives changed.

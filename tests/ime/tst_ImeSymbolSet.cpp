@@ -1,5 +1,8 @@
 #include "ime/ImeSymbolSet.h"
 
+#include "app/AppPaths.h"
+#include "support/TempHome.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -80,6 +83,19 @@ private slots:
         QVERIFY(set.Refresh());
         QVERIFY(!set.BuiltIn());
         QCOMPARE(set.Table().value(u'A'), QStringLiteral("æA"));
+    }
+
+    void theEngineReadsTheFoldersTheProgramMakes()
+    {
+        TempHome home;
+        const AppPaths paths = PrepareDataFolders(PlatformPathRoots(), [](const QString &) {});
+        Write(paths.TblFolder + "/ipa_cand1.txt", "A,00230\r\n", 100);
+        Write(paths.TblFolder + "/ipa_cand_All.txt", "A,00593\r\n", 100);
+        Write(paths.SysFolder + "/Quillo.rng", "IpaFullFlg,1\r\n", 50);
+        ImeSymbolSet set = ImeSymbolSet::ForThisUser();
+        set.Refresh();
+        QVERIFY(!set.BuiltIn());
+        QCOMPARE(set.Table().value(u'A'), QStringLiteral("ɑA"));
     }
 };
 
