@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# The fcitx5 input methods installed from the build and typing into real applications: fcitx5
+# on a private X display and session bus, a Qt field (QT_IM_MODULE=fcitx) and a GTK field
+# (GTK_IM_MODULE=fcitx) typed into with xdotool: trigger keys compose, Escape cancels, and the
+# phonetic input method's candidate window picks a symbol. With QUILL_SCREENSHOTS set to a
+# folder, the screenshots of the preedit and the candidate window are kept there.
+set -euo pipefail
+build=$1
+target=$2
+
+for tool in fcitx5 fcitx5-remote dbus-run-session zenity; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (./test.sh installs it)"; exit 77; }
+done
+# fcitx5 and its clients talk over the session bus: a private one for this test alone, that
+# starts no service by itself (a client asking for fcitx5 early would start a second one).
+if [ -z "${QUILL_E2E_BUS:-}" ]; then
+  bus_config=$(mktemp)
+  cat > "$bus_config" <<'BUS'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+  QUILL_E2E_BUS=$bus_config exec dbus-run-session --config-file="$bus_config" -- bash "$0" "$@"
+fi
+rm -f "$QUILL_E2E_BUS"
+source "$(dirname "$0")/../e2e/desktop.sh"
+start_desktop
+
+# The addon's package contents, installed into a prefix of the test's own.
+prefix="$E2E_ROOT/prefix"
+cmake --install "$build" --prefix "$prefix" --component fcitx5 >/dev/null
+addon=$(find "$prefix" -name libquillmaren.so | head -n 1)
+[ -n "$addon" ] || fail "the fcitx5 component installed no addon"
+system_addons=$(dirname "$(find /usr/lib -path '*/fcitx5/libclassicui.so' | head -n 1)")
+export FCITX_ADDON_DIRS="$(dirname "$addon"):$system_addons"
+export XDG_DATA_DIRS="$prefix/share:/usr/local/share:/usr/share"
+
+# A profile with the US keyboard and both input methods; every window shares the state.
+mkdir -p "$XDG_CONFIG_HOME/fcitx5"
+cat > "$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=quillmaren-accent
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=quillmaren-accent
+Layout=
+
+[Groups/0/Items/2]
+Name=quillmaren-ipa
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+cat > "$XDG_CONFIG_HOME/fcitx5/config" <<'CONFIG'
+[Behavior]
+ActiveByDefault=True
+ShareInputState=All
+ShowInputMethodInformation=False
+showInputMethodInformationWhenFocusIn=False
+CONFIG
+
+fcitx_log="$E2E_ROOT/fcitx5.log"
+E2E_LOGS+=("$fcitx_log")
+fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem,ibusfrontend,fcitx4frontend >"$fcitx_log" 2>&1 &
+fcitx_pid=$!
+E2E_PIDS+=("$fcitx_pid")
+fcitx_ready() { [ "$(fcitx5-remote 2>/dev/null)" != "" ] && [ "$(fcitx5-remote 2>/dev/null)" != 0 ]; }
+for _ in $(seq 100); do fcitx_ready && break; sleep 0.1; done
+fcitx_ready || fail "fcitx5 did not start"
+
+# Makes $2 the input method of the focused window $1 and checks that fcitx5 took it.
+use_im() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  sleep 0.3
+  fcitx5-remote -s "$2"
+  current_is() { [ "$(fcitx5-remote -n)" = "$1" ]; }
+  eventually current_is "$2" || fail "fcitx5 did not switch to $2 (it has $(fcitx5-remote -n))"
+}
+# Types xdotool key names, one at a time.
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+shot() {
+  import -window root "$E2E_ROOT/$1.png"
+  if [ -n "${QUILL_SCREENSHOTS:-}" ]; then mkdir -p "$QUILL_SCREENSHOTS" && cp "$E2E_ROOT/$1.png" "$QUILL_SCREENSHOTS/"; fi
+}
+
+# (a) A Qt field.
+qt_text="$E2E_ROOT/qt.txt"
+: > "$qt_text"
+QT_IM_MODULE=fcitx "$target" FcitxQt "$qt_text" 2>"$E2E_ROOT/qt.log" & E2E_PIDS+=($!)
+E2E_LOGS+=("$E2E_ROOT/qt.log")
+qt_window=$(wait_window FcitxQt)
+use_im "$qt_window" quillmaren-accent
+qt_holds() { [ "$(cat "$qt_text")" = "$1" ]; }
+keys c a f bracketright
+shot ime-fcitx5-preedit
+eventually qt_holds "caf" || fail "the trigger key reached the Qt field: '$(cat "$qt_text")'"
+keys e space asciitilde n backslash o
+eventually qt_holds "café ñö" || fail "the Qt field holds '$(cat "$qt_text")', not 'café ñö'"
+keys space bracketright Escape e
+eventually qt_holds "café ñö e" || fail "Escape did not cancel the trigger: '$(cat "$qt_text")'"
+
+# (b) A GTK field: zenity prints what the field holds when Return closes it.
+gtk_text="$E2E_ROOT/gtk.txt"
+GTK_IM_MODULE=fcitx zenity --entry --title FcitxGtk --text Quillmaren >"$gtk_text" 2>"$E2E_ROOT/gtk.log" &
+gtk_pid=$!
+E2E_PIDS+=("$gtk_pid")
+gtk_window=$(wait_window FcitxGtk)
+use_im "$gtk_window" quillmaren-accent
+keys bracketright e asciitilde n backslash o
+keys Return
+wait_exit "$gtk_pid"
+[ "$(cat "$gtk_text")" = "éñö" ] || fail "the GTK field gave '$(cat "$gtk_text")', not 'éñö'"
+
+# The phonetic input method: Shift+A opens the candidate window, space moves, Enter picks.
+use_im "$qt_window" quillmaren-ipa
+: > "$qt_text"
+xdotool key ctrl+a BackSpace
+keys shift+a
+shot ime-fcitx5-candidates
+keys space Return
+eventually qt_holds "ɑ" || fail "the phonetic input method gave '$(cat "$qt_text")', not 'ɑ'"
+keys shift+e 2
+eventually qt_holds "ɑɛ" || fail "a digit did not pick: '$(cat "$qt_text")'"
+
+kill -0 "$fcitx_pid" 2>/dev/null || fail "fcitx5 ended"
+! grep -qiE 'quillmaren: .*fault|Segmentation|Sanitizer' "$fcitx_log" || fail "the addon reported a fault"
+echo "fcitx5 typed é ñ ö into Qt and GTK fields and ɑ ɛ from the candidate window"
