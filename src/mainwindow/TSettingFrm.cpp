@@ -4,6 +4,7 @@
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
 #include "mainwindow/FontLists.h"
+#include "mainwindow/InputMethodsPage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -68,11 +70,10 @@ TSettingFrm::TSettingFrm(Session &session, QWidget *parent)
     QFont tahoma = InstalledFont(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(15);
     setFont(tahoma);
-    setFixedSize(480, 360);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    // The four tab captions fit side by side in the dialog's width.
+    // The tab captions fit side by side in the dialog's width.
     QFont tabFont = tahoma;
     tabFont.setPixelSize(12);
     PageControl1->tabBar()->setFont(tabFont);
@@ -80,6 +81,12 @@ TSettingFrm::TSettingFrm(Session &session, QWidget *parent)
     BuildSamplesPage();
     BuildFontPage();
     BuildSymbolSetPage();
+    // Looked for as the dialog opens, so that an engine installed meanwhile shows.
+    PageControl1->addTab(new InputMethodsPage(SystemImeLookup()), InputMethodsPage::Caption());
+    // 480 by 360, wider only as far as every tab's caption needs, so that no tab hides behind
+    // scroll arrows.
+    const int tabsWidth = PageControl1->tabBar()->sizeHint().width() + 2 * 6 + 8;
+    setFixedSize(std::max(480, tabsWidth), 360);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -1,3 +1,4 @@
+#include "mainwindow/InputMethodsPage.h"
 #include "mainwindow/TSettingFrm.h"
 #include "pads/TIPAboard1.h"
 #include "support/MainWindowFixture.h"
@@ -12,8 +13,11 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 
 /// The settings dialog in the running main window: what OK and Cancel apply, the live effects
@@ -50,7 +54,14 @@ private slots:
         const Settings before = w_->settings();
         WithSettings([](TSettingFrm *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("設定"));
-            QCOMPARE(dialog->size(), QSize(480, 360));
+            // 480 by 360, or wider as far as the tab captions need: every tab shows, none behind arrows.
+            QCOMPARE(dialog->height(), 360);
+            QVERIFY(dialog->width() >= 480);
+            const QTabBar *tabs = Find<QTabWidget>(dialog, "PageControl1")->tabBar();
+            QCOMPARE(tabs->count(), 5);
+            QVERIFY(tabs->tabRect(tabs->count() - 1).right() < tabs->width());
+            QCOMPARE(tabs->tabText(4), QStringLiteral("他のアプリで入力"));
+            QVERIFY(Find<InputMethodsPage>(dialog, "InputMethodsPage"));
             // A fixed frame with the close box only.
             QVERIFY(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
             QVERIFY(!(dialog->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -190,6 +201,69 @@ private slots:
             closedAt = dialog->pos();
         });
         WithSettings([&closedAt](TSettingFrm *dialog) { QCOMPARE(dialog->pos(), closedAt); });
+    }
+
+    /// 他のアプリで入力 shows what a temporary XDG_DATA_DIRS, PATH and process list hold, and
+    /// asks for a package only where its engine is missing.
+    void inputMethodsPageShowsWhatIsInstalled_data()
+    {
+        QTest::addColumn<QStringList>("installed");  // engine files: "ibus", "fcitx5"
+        QTest::addColumn<QStringList>("daemons");    // on PATH
+        QTest::addColumn<QStringList>("running");
+        QTest::addColumn<QStringList>("states");  // IBus engine, IBus, fcitx5 engine, fcitx5
+        const QString yes = QStringLiteral("インストール済み"), no = QStringLiteral("未インストール"),
+                      runs = QStringLiteral("動作中");
+        QTest::addRow("none") << QStringList{} << QStringList{} << QStringList{} << QStringList{no, no, no, no};
+        QTest::addRow("ibus only") << QStringList{"ibus"} << QStringList{"ibus-daemon"} << QStringList{"ibus-daemon"}
+                                   << QStringList{yes, runs, no, no};
+        QTest::addRow("fcitx5 only") << QStringList{"fcitx5"} << QStringList{"fcitx5"} << QStringList{}
+                                     << QStringList{no, no, yes, yes};
+        QTest::addRow("both") << QStringList{"ibus", "fcitx5"} << QStringList{"ibus-daemon", "fcitx5"}
+                              << QStringList{"fcitx5"} << QStringList{yes, yes, yes, runs};
+    }
+    void inputMethodsPageShowsWhatIsInstalled()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, daemons);
+        QFETCH(QStringList, running);
+        QFETCH(QStringList, states);
+        QTemporaryDir root;
+        const auto touch = [&root](const QString &path, const QByteArray &content) {
+            QDir().mkpath(QFileInfo(root.filePath(path)).path());
+            QFile file(root.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
+        };
+        if (installed.contains("ibus"))
+            touch("share/ibus/component/quillmaren.xml", "<component/>");
+        if (installed.contains("fcitx5"))
+            touch("share/fcitx5/addon/quillmaren.conf", "[Addon]");
+        for (const QString &daemon : daemons)
+            touch("bin/" + daemon, "#!/bin/sh\n");
+        int pid = 10;
+        for (const QString &name : running)
+            touch(QStringLiteral("proc/%1/comm").arg(pid++), name.toUtf8() + '\n');
+        QDir().mkpath(root.filePath("proc"));
+        qputenv("XDG_DATA_DIRS", root.filePath("share").toUtf8());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", root.filePath("bin").toUtf8());
+        ImeLookup lookup = SystemImeLookup();
+        qputenv("PATH", path);
+        lookup.processFolder = root.filePath("proc");  // not the machine's own daemons
+
+        InputMethodsPage page(lookup);
+        QCOMPARE(Find<QLabel>(&page, "IBusEngineState")->text(), states[0]);
+        QCOMPARE(Find<QLabel>(&page, "IBusFrameworkState")->text(), states[1]);
+        QCOMPARE(Find<QLabel>(&page, "Fcitx5EngineState")->text(), states[2]);
+        QCOMPARE(Find<QLabel>(&page, "Fcitx5FrameworkState")->text(), states[3]);
+        const QString steps = Find<QTextBrowser>(&page, "HowToAddText")->toPlainText();
+        QCOMPARE(steps.contains("sudo apt install quillmaren-ibus"), !installed.contains("ibus"));
+        QCOMPARE(steps.contains("sudo apt install quillmaren-fcitx5"), !installed.contains("fcitx5"));
+        for (const char16_t *words : {u"設定 › キーボード › 入力ソース", u"ibus-setup", u"fcitx5-configtool",
+                                      u"Quillmaren 欧文アクセント", u"Quillmaren 発音記号"})
+            QVERIFY2(steps.contains(QString::fromUtf16(words)), qPrintable(QString::fromUtf16(words)));
     }
 
 private:
