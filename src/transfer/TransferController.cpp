@@ -27,6 +27,18 @@ QString OwnCharacters(QString text)
     return text.replace(QChar::ParagraphSeparator, u'\n');
 }
 
+/// Why nothing arrives in the other application (a Wayland session offers no window watch
+/// nor synthetic keys to other programs), what to do now, and the way that needs no paste.
+QString NoAutoPasteText()
+{
+    return QStringLiteral("この画面環境（Wayland など）では、転送先のウィンドウへの自動貼り付けができません。\n"
+                          "転送した文字はクリップボードに入っていますので、貼り付け先で Ctrl+V などで"
+                          "貼り付けて下さい。\n\n"
+                          "ほかのアプリで直接アクセント付きの文字や発音記号を打つには、"
+                          "入力メソッド「Quillmaren 欧文アクセント」「Quillmaren 発音記号」が使えます。"
+                          "追加のしかたは、メインメニューの「設定」の「他のアプリで入力」をご覧下さい。");
+}
+
 FieldText TextOf(const QPlainTextEdit *memo)
 {
     return {OwnCharacters(memo->document()->toRawText()), OwnCharacters(memo->textCursor().selectedText())};
@@ -105,12 +117,11 @@ void TransferController::TransferExecute()
             memo_->selectAll();
     }
     if (plan.sendToTarget) {
+        // Once per run, in a box rather than the status bar: the user expects the text to
+        // arrive elsewhere and looks there, not at this window's foot.
         if (!windowSystem_->CanPaste() && !toldNoAutoPaste_) {
             toldNoAutoPaste_ = true;
-            MessageSeam::Notify(window_,
-                                QStringLiteral("この画面環境では、転送先のウィンドウへの自動貼り付けができません。\n"
-                                               "転送した文字はクリップボードに入っていますので、"
-                                               "貼り付け先で貼り付けて下さい。"));
+            MessageSeam::Notify(window_, NoAutoPasteText());
         }
         SendToTarget();
     }

@@ -207,19 +207,30 @@ private slots:
         QTest::keyClick(w, Qt::Key_F9);
         QVERIFY(!Find<QTimer>(w, "PasteTimer")->isActive());
         QCOMPARE(ClipboardText(), QStringLiteral("ça"));
+        QVERIFY(f_->messages.isEmpty());  // a desktop that pastes needs no word on it
     }
 
+    /// On a desktop without synthetic keys (Wayland), the first transfer that would paste says
+    /// once per run that the text waits on the clipboard, and where the input methods are.
     void desktopWithoutPasteIsExplainedOnce()
     {
         TMainFrm *w = Start("TransMode,3\r\n");
         QVERIFY(w);
         w->transfer().SetWindowSystem(std::make_unique<platform::NullWindowSystem>());
         Find<QPlainTextEdit>(w, "Memo1")->setPlainText("x");
-        w->transfer().TransferExecute();
-        w->transfer().TransferExecute();
+        // Without the automatic paste nothing was promised, so nothing is said.
+        Find<QCheckBox>(w, "CheckBox1")->setChecked(false);
+        QTest::keyClick(w, Qt::Key_F9);
+        QVERIFY(f_->messages.isEmpty());
+        Find<QCheckBox>(w, "CheckBox1")->setChecked(true);
+        QTest::keyClick(w, Qt::Key_F9);
+        Find<QPlainTextEdit>(w, "Memo1")->setPlainText("y");
+        QTest::keyClick(w, Qt::Key_F9);
         QCOMPARE(f_->messages.size(), 1);
-        QVERIFY(f_->messages[0].contains(QStringLiteral("自動貼り付け")));
-        QCOMPARE(ClipboardText(), QStringLiteral("x"));
+        for (const char16_t *words : {u"自動貼り付けができません", u"クリップボードに入っています", u"他のアプリで入力",
+                                      u"Quillmaren 欧文アクセント"})
+            QVERIFY2(f_->messages[0].contains(QString::fromUtf16(words)), qPrintable(f_->messages[0]));
+        QCOMPARE(ClipboardText(), QStringLiteral("y"));  // every transfer still fills the clipboard
     }
 };
 
