@@ -9,7 +9,7 @@ namespace {
 
 // The answers, one paragraph per line: "A<n>. " first, then "(1) " steps, "・" consequences,
 // "※" notes and "【手順】" before a list of steps.
-const std::array<const char16_t *, 25> kAnswers{
+const std::array<const char16_t *, 26> kAnswers{
     u"A1. 画面下のタブを、目的に合わせて切り替えて使います。\n"
     u"(1) ワープロやメールなどに欧文を入力したいときは「欧文入力」タブを使います。\n"
     u"(2) 単語帳を作る、発音記号を入力する、トレーニングの問題を入力するときは「単語帳」タブを使います。\n"
@@ -140,6 +140,21 @@ const std::array<const char16_t *, 25> kAnswers{
     u"・エンターキー：判定、判定のあとは次の問題（NEXT ボタンと同じ）\n"
     u"・F7：音声で出題の単語をもう一度聞く　F8：その単語を単語帳で編集\n"
     u"・間違えた単語の一覧で 上下の矢印キー：単語の選択",
+
+    u"A26. はい。Quillmaren のトリガーキーと発音記号の候補は、入力メソッドとしてほかのアプリでも使えます。"
+    u"Mozc や Anthy と並べて追加し、切り替えて使います。転送も自動貼り付けもいらないので、"
+    u"自動貼り付けができない Wayland の画面でも使えます。\n"
+    u"【手順】\n"
+    u"(1) メインメニューの「設定」を開き、「他のアプリで入力」タブで、IBus と fcitx5 のどちらの用意があるか確かめます。"
+    u"「未インストール」なら、端末で sudo apt install quillmaren-ibus（fcitx5 では quillmaren-fcitx5）を実行します。\n"
+    u"(2) IBus（GNOME など）：「設定 › キーボード › 入力ソース」で ＋ を押し、「日本語」（または「その他」）から"
+    u"「Quillmaren 欧文アクセント」か「Quillmaren 発音記号」を追加します。GNOME 以外では ibus-setup の"
+    u"「入力メソッド › 追加」から選びます。\n"
+    u"(3) fcitx5：fcitx5-configtool の「入力メソッド」で同じ名前のものを追加します。\n"
+    u"(4) 切り替えは、IBus では Super+Space、fcitx5 では Ctrl+Space です。\n"
+    u"・欧文アクセント：] のあとに e で é が入ります。押したトリガーキーには下線が付き、Esc か BackSpace で取り消せます。\n"
+    u"・発音記号：Shift+文字のキー（' : ^ - | も）で候補が出ます。スペースか矢印キーで選び、"
+    u"Enter か数字キー（1～9、0）で入れます。Esc で閉じます。",
 };
 
 }  // namespace
@@ -173,6 +188,7 @@ const QStringList &Entries()
         QStringLiteral("Q23. 間違えたとき、どこが違ったのか分かりますか？"),
         QStringLiteral("Q24. 学習の記録はどこに残りますか？"),
         QStringLiteral("Q25. キー操作を一覧で見たいのですが？"),
+        QStringLiteral("Q26. Quillmaren の外のアプリで直接 é を打てますか？"),
     };
     return entries;
 }
@@ -187,7 +203,7 @@ QStringList Lines(int index)
         } sections[] = {{u"【初めての方へ】", {1, 2}},
                         {u"【トレーニングモード】", {3, 4, 5, 6, 22, 23, 24}},
                         {u"【単語帳】", {7, 8, 9, 10, 11, 12, 13}},
-                        {u"【欧文入力】", {14, 15, 16}},
+                        {u"【欧文入力】", {14, 15, 16, 26}},
                         {u"【発音記号入力】", {17, 18, 19}},
                         {u"【全体】", {20, 21, 25}}};
         QStringList lines;

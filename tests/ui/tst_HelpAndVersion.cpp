@@ -22,20 +22,22 @@ private slots:
     void topicsAndAnswers()
     {
         const QStringList &entries = HelpTopics::Entries();
-        QCOMPARE(entries.size(), 26);
+        QCOMPARE(entries.size(), 27);
         QCOMPARE(entries[0], QStringLiteral(" Q&A 目　次"));
         QVERIFY(entries[9].startsWith(QStringLiteral(" Q9. ")) && entries[10].startsWith(QStringLiteral("Q10. ")));
         const QStringList contents = HelpTopics::Lines(0);
-        QCOMPARE(contents.size(), 31);
+        QCOMPARE(contents.size(), 32);
         QCOMPARE(contents[0], QStringLiteral("【初めての方へ】"));
         QCOMPARE(contents[1], QStringLiteral("Q1. どこから手をつけたらいいですか？"));
         // The questions on the learning record stand with the training's.
         QCOMPARE(contents.indexOf(entries[22].trimmed()), contents.indexOf(entries[6].trimmed()) + 1);
+        // Typing in other applications stands with the European input's questions.
+        QCOMPARE(contents.indexOf(entries[26].trimmed()), contents.indexOf(entries[16].trimmed()) + 1);
         QCOMPARE(contents.last(), entries[25]);  // the keys, last
-        for (int topic = 1; topic <= 25; ++topic)
+        for (int topic = 1; topic <= 26; ++topic)
             QVERIFY2(HelpTopics::Lines(topic).value(0).startsWith(QStringLiteral("A%1. ").arg(topic)),
                      qPrintable(QString::number(topic)));
-        QVERIFY(HelpTopics::Lines(26).isEmpty());
+        QVERIFY(HelpTopics::Lines(27).isEmpty());
         // Every key the program takes is in the list.
         const QString keys = HelpTopics::Lines(25).join(u'\n');
         for (const char *key :
