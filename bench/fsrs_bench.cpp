@@ -46,5 +46,16 @@ int main()
     const double totalMs = clock.nsecsElapsed() / 1e6;
     std::printf("fsrs: %d judgements over %d words in %.0f ms, %.2f µs per judgement (mean interval %.1f days)\n",
                 kJudgements, kWords, totalMs, totalMs * 1000 / kJudgements, double(dueDays) / kJudgements);
+
+    // The model's step alone, without the calendar: what the time above spends on the formulas.
+    std::vector<Memory> memories(kWords);
+    clock.restart();
+    for (int i = 0; i < kJudgements; ++i) {
+        Memory &memory = memories[i % kWords];
+        const bool first = i < kWords;
+        memory = scheduler.Step(first ? std::nullopt : std::optional<Memory>(memory), grades[i], 3);
+    }
+    const double stepMs = clock.nsecsElapsed() / 1e6;
+    std::printf("fsrs: the model's step alone %.3f µs per judgement\n", stepMs * 1000 / kJudgements);
     return 0;
 }

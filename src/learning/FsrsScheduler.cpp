@@ -148,7 +148,8 @@ MemoryState FsrsScheduler::Schedule(const MemoryState &state, ReviewGrade grade,
         QDateTime last = state.lastReview;
         if (now.isValid() && last > now)
             last = now;
-        if (CalendarDaysBetween(last, at) == 0) {
+        const qint64 days = CalendarDaysBetween(last, at);
+        if (days == 0) {
             // A repeat the same day: the word stays where the day's first judgement put it, its
             // times only brought back within its interval if they were stored from the future.
             MemoryState same = state;
@@ -157,10 +158,9 @@ MemoryState FsrsScheduler::Schedule(const MemoryState &state, ReviewGrade grade,
                                   last.addDays(WholeIntervalDays(state.memory.stability)));
             return same;
         }
-        // Clock set back: no time elapsed (the model's same-day rule), and this judgement
-        // becomes the last review.
-        const double elapsed = double(std::max<qint64>(0, CalendarDaysBetween(last, at)));
-        next.memory = Step(state.memory, grade, elapsed);
+        // A judgement dated before the last review (a clock set back) counts as no time elapsed,
+        // the model's same-day rule, and becomes the last review itself.
+        next.memory = Step(state.memory, grade, double(std::max<qint64>(0, days)));
     }
     next.lastReview = at;
     next.due = at.addDays(WholeIntervalDays(next.memory.stability));
