@@ -12,4 +12,4 @@ BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev file qt6-base-dev qt6-translation
 TEST_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils xterm imagemagick poppler-utils sqlite3 pulseaudio pulseaudio-utils desktop-file-utils appstream librsvg2-bin qt6-gtk-platformtheme libbenchmark-dev clang-format
                clang libclang-rt-14-dev
                g++-mingw-w64-x86-64
-               fcitx5 fcitx5-frontend-qt6 fcitx5-frontend-gtk3 zenity sway dbus-daemon)
+               fcitx5 fcitx5-frontend-qt6 fcitx5-frontend-gtk3 zenity sway dbus-daemon qt6-wayland wtype)
