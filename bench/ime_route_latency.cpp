@@ -88,7 +88,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QProcess search;
-    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^RouteProbe$")});
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^RouteProbe$")});
     search.waitForFinished();
     const QString field = QString::fromUtf8(search.readAllStandardOutput()).split(u'\n').value(0).trimmed();
     Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), field});
@@ -130,8 +131,8 @@ int main(int argc, char *argv[])
     std::sort(millis.begin(), millis.end());
     const double median = millis[millis.size() / 2];
     const double p90 = millis[millis.size() * 9 / 10];
-    std::printf("%s route: median %.2f ms, 90th percentile %.2f ms over %d trials%s\n", paste ? "paste" : "input-method",
-                median, p90, trials, wrong ? " (some arrivals were not \"é\")" : "");
+    std::printf("%s route: median %.2f ms, 90th percentile %.2f ms over %d trials%s\n",
+                paste ? "paste" : "input-method", median, p90, trials, wrong ? " (some arrivals were not \"é\")" : "");
     std::printf("median_ms=%.3f\n", median);
     return wrong ? 1 : 0;
 }
