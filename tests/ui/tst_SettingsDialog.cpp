@@ -246,10 +246,11 @@ private slots:
         for (const QString &name : running)
             touch(QStringLiteral("proc/%1/comm").arg(pid++), name.toUtf8() + '\n');
         QDir().mkpath(root.filePath("proc"));
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS"), path = qgetenv("PATH");
         qputenv("XDG_DATA_DIRS", root.filePath("share").toUtf8());
-        const QByteArray path = qgetenv("PATH");
         qputenv("PATH", root.filePath("bin").toUtf8());
         ImeLookup lookup = SystemImeLookup();
+        qputenv("XDG_DATA_DIRS", dataDirs);
         qputenv("PATH", path);
         lookup.processFolder = root.filePath("proc");  // not the machine's own daemons
 
