@@ -160,21 +160,21 @@ private Q_SLOTS:
     {
         Type("]");
         const fcitx::Text &preedit = ic_->inputPanel().clientPreedit();
-        QCOMPARE(preedit.toString(), "]");
+        QCOMPARE(QString::fromStdString(preedit.toString()), "]");
         QVERIFY(preedit.formatAt(0).test(fcitx::TextFormatFlag::Underline));
         // The trigger is never committed by fcitx5 on the application's behalf.
-        QCOMPARE(preedit.toStringForCommit(), "");
+        QCOMPARE(QString::fromStdString(preedit.toStringForCommit()), "");
 
         // A client that cannot show a preedit sees it in fcitx5's panel.
         ic_->reset();
         ic_->setCapabilityFlags(fcitx::CapabilityFlags());
         Type("]");
         ic_->setCapabilityFlags(fcitx::CapabilityFlag::Preedit);
-        QCOMPARE(ic_->inputPanel().clientPreedit().toString(), "");
-        QCOMPARE(ic_->inputPanel().preedit().toString(), "]");
+        QCOMPARE(QString::fromStdString(ic_->inputPanel().clientPreedit().toString()), "");
+        QCOMPARE(QString::fromStdString(ic_->inputPanel().preedit().toString()), "]");
         Type("e");
         QCOMPARE(typed_, QStringLiteral("é"));
-        QCOMPARE(ic_->inputPanel().preedit().toString(), "");
+        QCOMPARE(QString::fromStdString(ic_->inputPanel().preedit().toString()), "");
     }
 
     void phoneticKeys_data()
@@ -209,8 +209,8 @@ private Q_SLOTS:
         if (!candidates.isEmpty()) {
             const fcitx::CandidateList &list = *ic_->inputPanel().candidateList();
             QCOMPARE(list.cursorIndex(), cursor);
-            QCOMPARE(list.label(0).toString(), "1. ");
-            QCOMPARE(list.label(2).toString(), "3. ");
+            QCOMPARE(QString::fromStdString(list.label(0).toString()), "1. ");
+            QCOMPARE(QString::fromStdString(list.label(2).toString()), "3. ");
         }
     }
 
@@ -229,7 +229,7 @@ private Q_SLOTS:
     {
         Type("]");
         ic_->reset();
-        QCOMPARE(ic_->inputPanel().clientPreedit().toString(), "");
+        QCOMPARE(QString::fromStdString(ic_->inputPanel().clientPreedit().toString()), "");
         Type("e");
         QCOMPARE(typed_, "e");
 
@@ -256,6 +256,13 @@ private Q_SLOTS:
         QCOMPARE(typed_, "e");
         Type("o");
         QCOMPARE(typed_, "eo");
+    }
+
+    void aKeyFloodLosesNothingAndKeepsTheOrder()
+    {
+        const QString word = QStringLiteral("caf]e ma~nana ");
+        Type(word.repeated(800));  // over 10 000 keys
+        QCOMPARE(typed_, QStringLiteral("café mañana ").repeated(800));
     }
 
     void aChangedSymbolSetIsOfferedAtTheNextList()
