@@ -147,7 +147,7 @@ const std::array<const char16_t *, 26> kAnswers{
     u"【手順】\n"
     u"(1) メインメニューの「設定」を開き、「他のアプリで入力」タブで、IBus と fcitx5 のどちらの用意があるか確かめます。"
     u"「未インストール」なら、端末で sudo apt install quillmaren-ibus（fcitx5 では quillmaren-fcitx5）を実行します。\n"
-    u"(2) IBus（GNOME など）：「設定 › キーボード › 入力ソース」で ＋ を押し、「日本語」（または「その他」）から"
+    u"(2) IBus（GNOME など）：「設定 › キーボード › 入力ソース」で ＋ を押し、「その他」（または「日本語」）から"
     u"「Quillmaren 欧文アクセント」か「Quillmaren 発音記号」を追加します。GNOME 以外では ibus-setup の"
     u"「入力メソッド › 追加」から選びます。\n"
     u"(3) fcitx5：fcitx5-configtool の「入力メソッド」で同じ名前のものを追加します。\n"

@@ -92,8 +92,8 @@ void InputMethodsPage::ShowStates(const ImeFrameworkState &ibus, const ImeFramew
     QString html;
     html += QStringLiteral("<p><b>■IBus（GNOME など）</b></p>");
     html += InstallStep(ibus, "quillmaren-ibus");
-    html += QStringLiteral("<p>GNOME では「設定 › キーボード › 入力ソース」で ＋ を押し、「日本語」"
-                           "（または「その他」）から%1を選んで追加します。<br>"
+    html += QStringLiteral("<p>GNOME では「設定 › キーボード › 入力ソース」で ＋ を押し、「その他」"
+                           "（または「日本語」）から%1を選んで追加します。<br>"
                            "GNOME 以外では ibus-setup の「入力メソッド › 追加」から選びます。<br>"
                            "切り替えは Super+Space（Mozc や Anthy との切り替えと同じキー）です。</p>")
                 .arg(names);
