@@ -17,8 +17,8 @@ ImeSymbolSet ImeSymbolSet::ForThisUser()
 {
     // The same folders the program computes at start-up (AppPaths), without making them: an
     // engine that runs before the program was ever started offers the built-in set.
-    const QString appData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            QStringLiteral("/Bertovan/Quillmaren");
+    const QString appData =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Bertovan/Quillmaren");
     return ImeSymbolSet(appData + QStringLiteral("/Sys"), appData + QStringLiteral("/Tbl"));
 }
 
