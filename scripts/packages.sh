@@ -6,10 +6,10 @@
 # client library, a connection per word). pulseaudio lets the tests play speech
 # into a null sink and record it.
 BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev file qt6-base-dev qt6-translations-l10n libqt6sql6-sqlite libx11-dev libxtst-dev
-                pkg-config libespeak-ng-dev espeak-ng-data qt6-multimedia-dev libpulse-dev
+                pkg-config libespeak-ng-dev espeak-ng-data qt6-multimedia-dev libpulse-dev libibus-1.0-dev
                 libgl-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core fonts-liberation2
                 libfcitx5core-dev libfcitx5utils-dev libfcitx5config-dev fcitx5-modules-dev)
 TEST_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils xterm imagemagick poppler-utils sqlite3 pulseaudio pulseaudio-utils desktop-file-utils appstream librsvg2-bin qt6-gtk-platformtheme libbenchmark-dev clang-format
-               clang libclang-rt-14-dev
+               clang libclang-rt-14-dev ibus
                g++-mingw-w64-x86-64
                fcitx5 fcitx5-frontend-qt6 fcitx5-frontend-gtk3 zenity sway dbus-daemon qt6-wayland wtype)

@@ -1,0 +1,259 @@
+#include "QuillmarenEngine.h"
+
+#include "ime/ImeSession.h"
+#include "ime/ImeSymbolSet.h"
+
+#include <cstring>
+#include <new>
+
+namespace {
+
+/// The phonetic set all input contexts of the process share. Each engine keeps the generation
+/// it took its candidates from, so that a changed file reaches every open context.
+struct SharedSymbolSet {
+    ImeSymbolSet set = ImeSymbolSet::ForThisUser();
+    int generation = 0;
+};
+
+SharedSymbolSet &Symbols()
+{
+    static SharedSymbolSet shared;
+    return shared;
+}
+
+/// Reads the set again when a file changed since the last look.
+void RefreshSymbols()
+{
+    SharedSymbolSet &shared = Symbols();
+    if (shared.set.Refresh() || shared.generation == 0)
+        ++shared.generation;
+}
+
+struct QuillmarenEngine {
+    IBusEngine parent;
+    ImeSession *session;
+    int generation;            ///< of the symbol set the session holds
+    IBusLookupTable *table;    ///< owned, refilled on every change of the list
+    bool preeditShown;
+    bool tableShown;
+};
+
+struct QuillmarenEngineClass {
+    IBusEngineClass parent;
+};
+
+G_DEFINE_TYPE(QuillmarenEngine, quillmaren_engine, IBUS_TYPE_ENGINE)
+
+QuillmarenEngine *Self(IBusEngine *engine)
+{
+    return reinterpret_cast<QuillmarenEngine *>(engine);
+}
+
+/// Hands the session the shared set when it changed since the session got its own.
+void TakeSymbols(QuillmarenEngine *self)
+{
+    const SharedSymbolSet &shared = Symbols();
+    if (self->generation == shared.generation)
+        return;
+    self->generation = shared.generation;
+    self->session->SetCandidates(shared.set.Table());
+}
+
+IBusText *TextOf(const QString &text)
+{
+    return ibus_text_new_from_string(text.toUtf8().constData());
+}
+
+void ShowPreedit(QuillmarenEngine *self, const QString &preedit)
+{
+    IBusEngine *engine = &self->parent;
+    if (preedit.isEmpty()) {
+        if (self->preeditShown)
+            ibus_engine_hide_preedit_text(engine);
+        self->preeditShown = false;
+        return;
+    }
+    IBusText *text = TextOf(preedit);
+    ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0,
+                               int(preedit.toUcs4().size()));
+    // CLEAR: a context that loses focus drops the pending trigger, as the session does.
+    ibus_engine_update_preedit_text_with_mode(engine, text, int(preedit.toUcs4().size()), TRUE,
+                                              IBUS_ENGINE_PREEDIT_CLEAR);
+    self->preeditShown = true;
+}
+
+void ShowCandidates(QuillmarenEngine *self, const QStringList &candidates, int highlight)
+{
+    IBusEngine *engine = &self->parent;
+    if (candidates.isEmpty()) {
+        if (self->tableShown)
+            ibus_engine_hide_lookup_table(engine);
+        self->tableShown = false;
+        return;
+    }
+    ibus_lookup_table_clear(self->table);
+    for (const QString &candidate : candidates)
+        ibus_lookup_table_append_candidate(self->table, TextOf(candidate));
+    ibus_lookup_table_set_cursor_pos(self->table, guint(highlight < 0 ? 0 : highlight));
+    ibus_engine_update_lookup_table(engine, self->table, TRUE);
+    self->tableShown = true;
+}
+
+/// Shows what the session answered: a commit goes out after the preedit it ends is hidden,
+/// a new preedit after the commit before it.
+void Apply(QuillmarenEngine *self, const ImeAnswer &answer)
+{
+    if (answer.preedit.isEmpty())
+        ShowPreedit(self, {});
+    if (!answer.commit.isEmpty())
+        ibus_engine_commit_text(&self->parent, TextOf(answer.commit));
+    if (!answer.preedit.isEmpty())
+        ShowPreedit(self, answer.preedit);
+    ShowCandidates(self, answer.candidates, answer.highlight);
+}
+
+/// Runs a session call and shows its answer. Nothing may unwind through IBus's C frames: a
+/// failure drops the context's state and lets the key through, told once in the log.
+template<typename Call>
+gboolean Answer(IBusEngine *engine, Call call)
+{
+    QuillmarenEngine *self = Self(engine);
+    try {
+        const ImeAnswer answer = call(*self->session);
+        Apply(self, answer);
+        return answer.consumed;
+    } catch (...) {
+        static bool told = false;
+        if (!told)
+            g_printerr("ibus-engine-quillmaren: a key could not be handled; the context was reset\n");
+        told = true;
+        ShowPreedit(self, {});
+        ShowCandidates(self, {}, -1);
+        return FALSE;
+    }
+}
+
+std::uint32_t Modifiers(guint state)
+{
+    std::uint32_t modifiers = 0;
+    if (state & IBUS_SHIFT_MASK)
+        modifiers |= ImeShift;
+    if (state & IBUS_LOCK_MASK)
+        modifiers |= ImeLock;
+    if (state & IBUS_CONTROL_MASK)
+        modifiers |= ImeControl;
+    if (state & (IBUS_MOD1_MASK | IBUS_META_MASK))
+        modifiers |= ImeAlt;
+    if (state & (IBUS_MOD4_MASK | IBUS_SUPER_MASK | IBUS_HYPER_MASK))
+        modifiers |= ImeSuper;
+    return modifiers;
+}
+
+gboolean ProcessKeyEvent(IBusEngine *engine, guint keyval, guint /*keycode*/, guint state)
+{
+    QuillmarenEngine *self = Self(engine);
+    // A list about to open offers the set as the files are now; an open one stays as shown.
+    if (self->session->SessionMode() == ImeSession::Mode::Phonetic && !self->tableShown) {
+        RefreshSymbols();
+        TakeSymbols(self);
+    }
+    const ImeKey key{keyval, Modifiers(state), (state & IBUS_RELEASE_MASK) != 0};
+    return Answer(engine, [&](ImeSession &session) { return session.Key(key); });
+}
+
+void ResetContext(IBusEngine *engine)
+{
+    Answer(engine, [](ImeSession &session) { return session.Reset(); });
+}
+
+void FocusIn(IBusEngine *engine)
+{
+    RefreshSymbols();
+    TakeSymbols(Self(engine));
+}
+
+void FocusOut(IBusEngine *engine)
+{
+    ResetContext(engine);
+}
+
+/// The panel's own moves and clicks, as the keys that do the same.
+void PressKey(IBusEngine *engine, guint keyval)
+{
+    ProcessKeyEvent(engine, keyval, 0, 0);
+    ProcessKeyEvent(engine, keyval, 0, IBUS_RELEASE_MASK);
+}
+
+void CursorUp(IBusEngine *engine)
+{
+    PressKey(engine, ImeKeysym::Up);
+}
+
+void CursorDown(IBusEngine *engine)
+{
+    PressKey(engine, ImeKeysym::Down);
+}
+
+void CandidateClicked(IBusEngine *engine, guint index, guint /*button*/, guint /*state*/)
+{
+    // Slots 1-9 and 0, as the labels show them.
+    if (index < 10)
+        PressKey(engine, index == 9 ? guint('0') : guint('1' + index));
+}
+
+void quillmaren_engine_init(QuillmarenEngine *self)
+{
+    self->session = nullptr;
+    self->generation = 0;
+    self->table = IBUS_LOOKUP_TABLE(g_object_ref_sink(ibus_lookup_table_new(10, 0, TRUE, TRUE)));
+    static const char *const labels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    for (guint i = 0; i < 10; ++i)
+        ibus_lookup_table_set_label(self->table, i, ibus_text_new_from_static_string(labels[i]));
+    self->preeditShown = false;
+    self->tableShown = false;
+}
+
+void quillmaren_engine_constructed(GObject *object)
+{
+    G_OBJECT_CLASS(quillmaren_engine_parent_class)->constructed(object);
+    QuillmarenEngine *self = Self(IBUS_ENGINE(object));
+    // The engine's name is a construction property: only now is the mode known.
+    const char *name = ibus_engine_get_name(IBUS_ENGINE(object));
+    const bool phonetic = name && std::strcmp(name, PhoneticEngineName) == 0;
+    self->session = new (std::nothrow) ImeSession(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent);
+    if (!self->session)
+        g_error("ibus-engine-quillmaren: out of memory");
+    RefreshSymbols();
+    TakeSymbols(self);
+}
+
+void quillmaren_engine_destroy(IBusObject *object)
+{
+    QuillmarenEngine *self = Self(IBUS_ENGINE(object));
+    delete self->session;
+    self->session = nullptr;
+    g_clear_object(&self->table);
+    IBUS_OBJECT_CLASS(quillmaren_engine_parent_class)->destroy(object);
+}
+
+void quillmaren_engine_class_init(QuillmarenEngineClass *klass)
+{
+    G_OBJECT_CLASS(klass)->constructed = quillmaren_engine_constructed;
+    IBUS_OBJECT_CLASS(klass)->destroy = quillmaren_engine_destroy;
+    IBusEngineClass *engine = IBUS_ENGINE_CLASS(klass);
+    engine->process_key_event = ProcessKeyEvent;
+    engine->focus_in = FocusIn;
+    engine->focus_out = FocusOut;
+    engine->reset = ResetContext;
+    engine->disable = ResetContext;
+    engine->cursor_up = CursorUp;
+    engine->cursor_down = CursorDown;
+    engine->candidate_clicked = CandidateClicked;
+}
+
+}  // namespace
+
+GType QuillmarenEngineType()
+{
+    return quillmaren_engine_get_type();
+}
