@@ -51,10 +51,14 @@ std::vector<fcitx::InputMethodEntry> FcitxEngine::listInputMethods()
 {
     // The same entries as the input method files beside the addon's, for a host that asks.
     std::vector<fcitx::InputMethodEntry> entries;
-    entries.emplace_back(kAccentName, "Quillmaren 欧文アクセント", "", kAddonName);
-    entries.back().setLabel("é").setIcon("input-keyboard");
-    entries.emplace_back(kPhoneticName, "Quillmaren 発音記号", "", kAddonName);
-    entries.back().setLabel("ə").setIcon("input-keyboard");
+    try {
+        entries.emplace_back(kAccentName, "Quillmaren 欧文アクセント", "", kAddonName);
+        entries.back().setLabel("é").setIcon("input-keyboard");
+        entries.emplace_back(kPhoneticName, "Quillmaren 発音記号", "", kAddonName);
+        entries.back().setLabel("ə").setIcon("input-keyboard");
+    } catch (...) {
+        entries.clear();
+    }
     return entries;
 }
 
