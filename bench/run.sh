@@ -17,3 +17,4 @@ build/bench/ipa_suggestion_bench
 build/bench/bigbook_bench
 build/bench/ime_session_bench
 build/bench/fsrs_bench
+bench/ime_engine_memory.sh build
