@@ -45,6 +45,43 @@ done
 [ "$(grep -c '\.utx$' <<<"$contents")" -ge 30 ] || fail "the package lacks sample books"
 ! grep -qE 'make_manual|make_icons|tst_|paste_target' <<<"$contents" || fail "the package holds build tools or tests"
 
+# The input-method engines come as packages of their own wherever their framework's headers
+# were there to build them; the program's package holds none of their files and needs neither.
+! grep -qE 'ibus|fcitx5' <<<"$contents" || fail "the program's package holds an input-method engine's files"
+! grep -qE '\b(ibus|fcitx5)\b' <<<"$depends" || fail "the program's package depends on an input-method framework: $depends"
+# Checks the engine package $1 for the framework $2: its dependency on the framework, its files.
+check_engine_package() {
+  local engine="$E2E_ROOT/package/${1}_${version}_amd64.deb"
+  [ -f "$engine" ] || fail "no $(basename "$engine"): $(ls "$E2E_ROOT/package")"
+  grep -q "\b$2\b" <<<"$(dpkg-deb -f "$engine" Depends)" || fail "$1 does not depend on $2"
+  grep -q "\blibc6\b" <<<"$(dpkg-deb -f "$engine" Depends)" || fail "$1's library dependencies were not computed"
+  engine_root="$E2E_ROOT/$1"
+  dpkg -x "$engine" "$engine_root"
+  [ -f "$engine_root/usr/share/doc/$1/copyright" ] || fail "$1 lacks its copyright file"
+}
+if pkg-config --exists ibus-1.0; then
+  check_engine_package quillmaren-ibus ibus
+  component="$engine_root/usr/share/ibus/component/quillmaren.xml"
+  [ -f "$component" ] || fail "quillmaren-ibus lacks /usr/share/ibus/component/quillmaren.xml"
+  engine_exec=$(grep -o '<exec>[^<]*</exec>' "$component" | sed 's/<[/]*exec>//g')
+  [ "${engine_exec%% *}" = /usr/lib/quillmaren/ibus-engine-quillmaren ] || fail "the component starts $engine_exec"
+  [ -x "$engine_root/usr/lib/quillmaren/ibus-engine-quillmaren" ] || fail "quillmaren-ibus lacks the engine it starts"
+  for engine_name in quillmaren-accent quillmaren-ipa; do
+    grep -q "<name>$engine_name</name>" "$component" || fail "the component lacks the engine $engine_name"
+  done
+fi
+if pkg-config --exists Fcitx5Core; then
+  check_engine_package quillmaren-fcitx5 fcitx5
+  addon="$engine_root/usr/share/fcitx5/addon/quillmaren.conf"
+  [ -f "$addon" ] || fail "quillmaren-fcitx5 lacks /usr/share/fcitx5/addon/quillmaren.conf"
+  library=$(sed -n 's/^Library=//p' "$addon")
+  ls "$engine_root/usr/lib/"*/fcitx5/"$library".so >/dev/null 2>&1 ||
+    fail "quillmaren-fcitx5 lacks the addon library $library"
+  for engine_name in quillmaren-accent quillmaren-ipa; do
+    [ -f "$engine_root/usr/share/fcitx5/inputmethod/$engine_name.conf" ] || fail "quillmaren-fcitx5 lacks $engine_name"
+  done
+fi
+
 # The release date is the sources' date (the last commit's), not the day of the build.
 source_dir="$(dirname "$0")/../.."
 if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
