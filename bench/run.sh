@@ -17,4 +17,5 @@ build/bench/ipa_suggestion_bench
 build/bench/bigbook_bench
 build/bench/ime_session_bench
 build/bench/fsrs_bench
-bench/ime_engine_memory.sh build
+bash bench/ime_engine_memory.sh build
+bash bench/ime_routes.sh build

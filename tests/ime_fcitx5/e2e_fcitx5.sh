@@ -11,87 +11,16 @@ target=$2
 for tool in fcitx5 fcitx5-remote dbus-run-session zenity; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (./test.sh installs it)"; exit 77; }
 done
-# fcitx5 and its clients talk over the session bus: a private one for this test alone, that
-# starts no service by itself (a client asking for fcitx5 early would start a second one).
-if [ -z "${QUILL_E2E_BUS:-}" ]; then
-  bus_config=$(mktemp)
-  cat > "$bus_config" <<'BUS'
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-BUS
-  QUILL_E2E_BUS=$bus_config exec dbus-run-session --config-file="$bus_config" -- bash "$0" "$@"
-fi
-rm -f "$QUILL_E2E_BUS"
+# fcitx5 and its clients talk over a session bus of this test's own.
+source "$(dirname "$0")/fcitx5_desktop.sh"
+fcitx5_private_bus "$0" "$@"
 source "$(dirname "$0")/../e2e/desktop.sh"
 start_desktop
 
-# The addon's package contents, installed into a prefix of the test's own.
-prefix="$E2E_ROOT/prefix"
-cmake --install "$build" --prefix "$prefix" --component fcitx5 >/dev/null
-addon=$(find "$prefix" -name libquillmaren.so | head -n 1)
-[ -n "$addon" ] || fail "the fcitx5 component installed no addon"
-system_addons=$(dirname "$(find /usr/lib -path '*/fcitx5/libclassicui.so' | head -n 1)")
-export FCITX_ADDON_DIRS="$(dirname "$addon"):$system_addons"
-export XDG_DATA_DIRS="$prefix/share:/usr/local/share:/usr/share"
+start_fcitx5
+fcitx_pid=$FCITX_PID
+fcitx_log=$FCITX_LOG
 
-# A profile with the US keyboard and both input methods; every window shares the state.
-mkdir -p "$XDG_CONFIG_HOME/fcitx5"
-cat > "$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
-[Groups/0]
-Name=Default
-Default Layout=us
-DefaultIM=quillmaren-accent
-
-[Groups/0/Items/0]
-Name=keyboard-us
-Layout=
-
-[Groups/0/Items/1]
-Name=quillmaren-accent
-Layout=
-
-[Groups/0/Items/2]
-Name=quillmaren-ipa
-Layout=
-
-[GroupOrder]
-0=Default
-PROFILE
-cat > "$XDG_CONFIG_HOME/fcitx5/config" <<'CONFIG'
-[Behavior]
-ActiveByDefault=True
-ShareInputState=All
-ShowInputMethodInformation=False
-showInputMethodInformationWhenFocusIn=False
-CONFIG
-
-fcitx_log="$E2E_ROOT/fcitx5.log"
-E2E_LOGS+=("$fcitx_log")
-fcitx5 --disable=wayland,waylandim,kimpanel,notificationitem,ibusfrontend,fcitx4frontend >"$fcitx_log" 2>&1 &
-fcitx_pid=$!
-E2E_PIDS+=("$fcitx_pid")
-fcitx_ready() { [ "$(fcitx5-remote 2>/dev/null)" != "" ] && [ "$(fcitx5-remote 2>/dev/null)" != 0 ]; }
-for _ in $(seq 100); do fcitx_ready && break; sleep 0.1; done
-fcitx_ready || fail "fcitx5 did not start"
-
-# Makes $2 the input method of the focused window $1 and checks that fcitx5 took it.
-use_im() {
-  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-  sleep 0.3
-  fcitx5-remote -s "$2"
-  current_is() { [ "$(fcitx5-remote -n)" = "$1" ]; }
-  eventually current_is "$2" || fail "fcitx5 did not switch to $2 (it has $(fcitx5-remote -n))"
-}
 # Types xdotool key names, one at a time.
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 shot() {
