@@ -3,11 +3,16 @@
 # of desktop.sh. Sourced after desktop.sh; $build is the build folder.
 
 # Installs the ibus component into $E2E_ROOT/prefix and starts a private IBus daemon on
-# $DISPLAY, waiting until it offers both engines. Sets IBUS_LOG.
+# $DISPLAY, waiting until it offers both engines; with $1 = system, the daemon uses the
+# system's components instead (the installed package). Sets IBUS_LOG and IBUS_PID.
 start_ibus() {
-  local prefix="$E2E_ROOT/prefix"
-  cmake --install "$build" --prefix "$prefix" --component ibus >"$E2E_ROOT/install.log" 2>&1 ||
-    fail "the ibus component did not install: $(tail -n 5 "$E2E_ROOT/install.log")"
+  local components=/usr/share/ibus/component
+  if [ "${1:-}" != system ]; then
+    local prefix="$E2E_ROOT/prefix"
+    cmake --install "$build" --prefix "$prefix" --component ibus >"$E2E_ROOT/install.log" 2>&1 ||
+      fail "the ibus component did not install: $(tail -n 5 "$E2E_ROOT/install.log")"
+    components="$prefix/share/ibus/component"
+  fi
   # No session bus: the daemon needs none without its settings service, and nothing may
   # reach the machine's own session.
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_ROOT/no-session-bus"
@@ -24,11 +29,18 @@ start_ibus() {
     gsettings set org.freedesktop.ibus.panel show 0
     panel=/usr/libexec/ibus-ui-gtk3
   fi
-  IBUS_COMPONENT_PATH="$prefix/share/ibus/component" \
+  IBUS_COMPONENT_PATH="$components" \
     ibus-daemon --xim --panel="$panel" --config=disable --cache=none --verbose >"$IBUS_LOG" 2>&1 &
-  E2E_PIDS+=($!)
+  IBUS_PID=$!
+  E2E_PIDS+=("$IBUS_PID")
   eventually_long ibus_offers quillmaren-accent || fail "IBus does not offer the engine"
   ibus_offers quillmaren-ipa || fail "IBus does not offer the phonetic engine"
+}
+
+# Stops the daemon that start_ibus started, with its engine.
+stop_ibus() {
+  kill "$IBUS_PID" 2>/dev/null || true
+  wait "$IBUS_PID" 2>/dev/null || true
 }
 
 ibus_offers() { ibus list-engine 2>/dev/null | grep -qw "$1"; }
