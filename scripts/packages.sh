@@ -10,6 +10,6 @@ BUILD_PACKAGES=(g++ cmake ninja-build dpkg-dev file qt6-base-dev qt6-translation
                 libgl-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core fonts-liberation2
                 libfcitx5core-dev libfcitx5utils-dev libfcitx5config-dev fcitx5-modules-dev)
 TEST_PACKAGES=(xvfb xauth openbox xdotool xclip wmctrl x11-utils xterm imagemagick poppler-utils sqlite3 pulseaudio pulseaudio-utils desktop-file-utils appstream librsvg2-bin qt6-gtk-platformtheme libbenchmark-dev clang-format
-               clang libclang-rt-14-dev ibus
+               clang libclang-rt-14-dev ibus ibus-gtk3
                g++-mingw-w64-x86-64
                fcitx5 fcitx5-frontend-qt6 fcitx5-frontend-gtk3 zenity sway dbus-daemon qt6-wayland wtype)
