@@ -70,7 +70,14 @@ for _ in $(seq 120); do
   sleep 0.5
 done
 got=$(cat "$qt_text")
-[ "$got" = "$flood" ] || fail "the flood arrived as ${#got} characters, not ${#flood}; the first difference at $(cmp <(printf %s "$got") <(printf %s "$flood") | sed 's/.*byte //')"
+if [ "$got" != "$flood" ]; then
+  at=$(cmp <(printf %s "$got") <(printf %s "$flood") 2>&1 | sed -n 's/.*byte \([0-9]*\).*/\1/p')
+  around() { printf %s "$1" | head -c $((${at:-1} + 24)) | tail -c 48; }
+  fail "the flood arrived as ${#got} characters, not ${#flood}; from byte ${at:-?} on '$(around "$got")' instead of '$(around "$flood")'"
+fi
+
+# A trigger left pending when the focus moves on is dropped: nothing of it stays behind.
+xdotool type --delay 40 ']'
 
 # An xterm through XIM: a trigger pair and its cancel reach `cat` as typed.
 term_text="$E2E_ROOT/term.txt"
@@ -88,6 +95,9 @@ eventually term_holds "café mañana öx" || fail "the terminal got '$(cat "$ter
 # The phonetic engine in the Qt field: Shift+letter opens the letter's list, space moves on,
 # Enter picks. With no candidate file the built-in set is offered (A: æ ɑ ɐ ɒ A).
 xdotool windowactivate --sync "$field"
+sleep 0.5
+xdotool type --delay 40 'e'
+expect_qt "${flood}e"
 xdotool key --delay 40 ctrl+a BackSpace
 expect_qt ""
 use_engine quillmaren-ipa

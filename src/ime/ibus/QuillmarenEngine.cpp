@@ -149,16 +149,35 @@ std::uint32_t Modifiers(guint state)
     return modifiers;
 }
 
+/// A plain key that types a printable character and that the session let through is committed
+/// as text instead: toolkits that ask IBus without waiting (Qt, GTK) send a let-through key
+/// back to the application later than a commit that follows it, so fast typing would reach
+/// the field out of order. Keys that type no text (BackSpace, Return, arrows) and chords still
+/// go to the application as keys.
+ImeAnswer CommittedText(const ImeKey &key, ImeAnswer answer)
+{
+    if (answer.consumed || key.release || (key.modifiers & (ImeControl | ImeAlt | ImeSuper)) ||
+        !answer.preedit.isEmpty() || !answer.candidates.isEmpty())
+        return answer;
+    const QString typed = ImeKeyText(key.keysym);
+    if (typed.size() != 1 || !typed.front().isPrint())
+        return answer;
+    answer.consumed = true;
+    answer.commit += typed;
+    return answer;
+}
+
 gboolean ProcessKeyEvent(IBusEngine *engine, guint keyval, guint /*keycode*/, guint state)
 {
     QuillmarenEngine *self = Self(engine);
     // A list about to open offers the set as the files are now; an open one stays as shown.
-    if (self->session->SessionMode() == ImeSession::Mode::Phonetic && !self->tableShown) {
+    if (self->session->SessionMode() == ImeSession::Mode::Phonetic && !self->tableShown &&
+        !(state & IBUS_RELEASE_MASK)) {
         RefreshSymbols();
         TakeSymbols(self);
     }
     const ImeKey key{keyval, Modifiers(state), (state & IBUS_RELEASE_MASK) != 0};
-    return Answer(engine, [&](ImeSession &session) { return session.Key(key); });
+    return Answer(engine, [&](ImeSession &session) { return CommittedText(key, session.Key(key)); });
 }
 
 void ResetContext(IBusEngine *engine)
