@@ -8,6 +8,7 @@ build=$1
 target=$2
 
 skip() { echo "SKIP: $*"; exit 77; }
+source "$(dirname "$0")/fcitx5_desktop.sh"
 
 if [ -z "${QUILL_WAYLAND_ROOT:-}" ]; then
   for tool in sway swaymsg fcitx5 fcitx5-remote dbus-run-session wtype setpriv; do
@@ -31,20 +32,7 @@ if [ -z "${QUILL_WAYLAND_ROOT:-}" ]; then
   fi
   chmod 700 "$root/run"
   # A private session bus that starts no service by itself.
-  cat > "$root/bus.conf" <<'BUS'
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-BUS
+  write_private_bus_config "$root/bus.conf"
   status=0
   env -i PATH="$PATH" LANG=C.UTF-8 HOME="$root/home" XDG_RUNTIME_DIR="$root/run" QUILL_WAYLAND_ROOT="$root" \
     "${drop[@]}" dbus-run-session --config-file="$root/bus.conf" -- bash "$0" "$@" || status=$?

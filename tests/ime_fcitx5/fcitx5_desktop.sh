@@ -2,14 +2,9 @@
 # installed into a temporary prefix (or the one the system has, from the package), a profile
 # with the US keyboard and both input methods, and fcitx5 started on $DISPLAY.
 
-# Runs the calling script again inside a private session bus that starts no service by itself
-# (a client asking for fcitx5 early would start a second one), unless it already runs in one.
-# Call as: fcitx5_private_bus "$0" "$@"
-fcitx5_private_bus() {
-  [ -z "${QUILL_E2E_BUS:-}" ] || { rm -f "$QUILL_E2E_BUS"; return 0; }
-  local bus_config
-  bus_config=$(mktemp)
-  cat >"$bus_config" <<'BUS'
+# Writes to $1 the configuration of a session bus that starts no service by itself.
+write_private_bus_config() {
+  cat >"$1" <<'BUS'
 <!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
@@ -23,6 +18,16 @@ fcitx5_private_bus() {
   </policy>
 </busconfig>
 BUS
+}
+
+# Runs the calling script again inside a private session bus that starts no service by itself
+# (a client asking for fcitx5 early would start a second one), unless it already runs in one.
+# Call as: fcitx5_private_bus "$0" "$@"
+fcitx5_private_bus() {
+  [ -z "${QUILL_E2E_BUS:-}" ] || { rm -f "$QUILL_E2E_BUS"; return 0; }
+  local bus_config
+  bus_config=$(mktemp)
+  write_private_bus_config "$bus_config"
   QUILL_E2E_BUS=$bus_config exec dbus-run-session --config-file="$bus_config" -- bash "$@"
 }
 

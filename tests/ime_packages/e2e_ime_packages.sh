@@ -77,77 +77,60 @@ open_xterm() {
 E2E_LOGS+=("$E2E_ROOT/apps.log")
 
 # fcitx5 first, while the private session bus is still this test's session bus.
-start_fcitx5 system
-# Types é ñ with the accent input method and ɑ with the phonetic one into window $1.
-fcitx5_types() {
-  use_im "$1" quillmaren-accent
+# Types é ñ with the accent input method and ɑ with the phonetic one into window $1, switching
+# input methods with the command $2 (given the window and the input method's name).
+types_into() {
+  "$2" "$1" quillmaren-accent
   keys bracketright e asciitilde n
-  use_im "$1" quillmaren-ipa
+  "$2" "$1" quillmaren-ipa
   keys shift+a space Return
 }
-qt_text="$E2E_ROOT/fcitx5-qt.txt"
-open_qt FcitxQt "$qt_text" QT_IM_MODULE=fcitx
-qt_pid=$APP_PID
-window=$(wait_window FcitxQt)
-fcitx5_types "$window"
-expect "$qt_text" "éñɑ" "the Qt field under fcitx5"
+# Under the framework named $1 (switching with $2; its modules asked for by the values $3 for Qt,
+# $4 for GTK and $5 for XIM), a Qt field, a GTK field and an xterm each receive éñɑ.
+types_into_three_applications() {
+  local framework=$1 switch=$2 window qt_pid
+  local qt_text="$E2E_ROOT/$framework-qt.txt" gtk_text="$E2E_ROOT/$framework-gtk.txt"
+  local term_text="$E2E_ROOT/$framework-term.txt"
+  open_qt "${framework}Qt" "$qt_text" QT_IM_MODULE="$3"
+  qt_pid=$APP_PID
+  window=$(wait_window "${framework}Qt")
+  types_into "$window" "$switch"
+  expect "$qt_text" "éñɑ" "the Qt field under $framework"
 
-gtk_text="$E2E_ROOT/fcitx5-gtk.txt"
-open_gtk FcitxGtk "$gtk_text" GTK_IM_MODULE=fcitx
-window=$(wait_window FcitxGtk)
-fcitx5_types "$window"
-keys Return
-wait_exit "$APP_PID"
-holds "$gtk_text" "éñɑ" || fail "the GTK field under fcitx5 gave '$(cat "$gtk_text")', not 'éñɑ'"
+  open_gtk "${framework}Gtk" "$gtk_text" GTK_IM_MODULE="$4"
+  window=$(wait_window "${framework}Gtk")
+  types_into "$window" "$switch"
+  keys Return
+  wait_exit "$APP_PID"
+  holds "$gtk_text" "éñɑ" || fail "the GTK field under $framework gave '$(cat "$gtk_text")', not 'éñɑ'"
 
-term_text="$E2E_ROOT/fcitx5-term.txt"
-open_xterm FcitxTerm "$term_text" XMODIFIERS=@im=fcitx
-window=$(wait_window FcitxTerm)
-fcitx5_types "$window"
-keys Return
-expect "$term_text" "éñɑ" "the xterm under fcitx5"
-term_pid=$APP_PID
+  open_xterm "${framework}Term" "$term_text" XMODIFIERS=@im="$5"
+  window=$(wait_window "${framework}Term")
+  types_into "$window" "$switch"
+  keys Return
+  expect "$term_text" "éñɑ" "the xterm under $framework"
+  kill "$qt_pid" "$APP_PID" 2>/dev/null || true
+}
+# IBus switches the engine of every input context; the window is brought to the front first.
+ibus_use() {
+  xdotool windowactivate --sync "$1"
+  sleep 0.3
+  use_engine "$2"
+}
 
+start_fcitx5 system
+types_into_three_applications fcitx5 use_im fcitx fcitx fcitx
 # The addon fcitx5 loaded is the package's file.
 addon=$(grep -o '/[^ ]*/libquillmaren\.so' "/proc/$FCITX_PID/maps" | head -n 1 || true)
 [ -n "$addon" ] || fail "fcitx5 has not loaded the addon"
 [ "$(dpkg -S "$addon" 2>/dev/null | cut -d: -f1)" = quillmaren-fcitx5 ] ||
   fail "fcitx5 runs $addon, which the package quillmaren-fcitx5 did not install"
 ! grep -qiE 'quillmaren: .*fault|Segmentation|Sanitizer' "$FCITX_LOG" || fail "the addon reported a fault"
-kill "$qt_pid" "$term_pid" 2>/dev/null || true
 stop_fcitx5
 
 # IBus on the system's components, which now include the package's.
 start_ibus system
-ibus_types() {
-  xdotool windowactivate --sync "$1"
-  sleep 0.3
-  use_engine quillmaren-accent
-  keys bracketright e asciitilde n
-  use_engine quillmaren-ipa
-  keys shift+a space Return
-}
-qt_text="$E2E_ROOT/ibus-qt.txt"
-open_qt IBusQt "$qt_text" QT_IM_MODULE=ibus
-window=$(wait_window IBusQt)
-ibus_types "$window"
-expect "$qt_text" "éñɑ" "the Qt field under IBus"
-
-gtk_text="$E2E_ROOT/ibus-gtk.txt"
-open_gtk IBusGtk "$gtk_text" GTK_IM_MODULE=ibus
-window=$(wait_window IBusGtk)
-ibus_types "$window"
-keys Return
-wait_exit "$APP_PID"
-holds "$gtk_text" "éñɑ" || fail "the GTK field under IBus gave '$(cat "$gtk_text")', not 'éñɑ'"
-
-term_text="$E2E_ROOT/ibus-term.txt"
-open_xterm IBusTerm "$term_text" XMODIFIERS=@im=ibus
-window=$(wait_window IBusTerm)
-ibus_types "$window"
-keys Return
-expect "$term_text" "éñɑ" "the xterm under IBus"
-
+types_into_three_applications IBus ibus_use ibus ibus ibus
 # The engine process the daemon started is the package's program.
 engine=$(ps -o args= --ppid "$IBUS_PID" | grep -o '^[^ ]*ibus-engine-quillmaren' | head -n 1 || true)
 [ -n "$engine" ] || fail "IBus runs no Quillmaren engine: $(ps -o args= --ppid "$IBUS_PID" | tr '\n' ';')"
