@@ -101,16 +101,16 @@ expect_qt "${flood}e"
 xdotool key --delay 40 ctrl+a BackSpace
 expect_qt ""
 use_engine quillmaren-ipa
-xdotool key --delay 40 shift+a space Return
+xdotool key --delay 40 shift+a
+shot ime-ibus-candidates
+xdotool key --delay 40 space Return
 expect_qt "ɑ"
 
 # The user's candidate file is read again when it changes: A offers ʌ first.
 tbl="$XDG_DATA_HOME/Bertovan/Quillmaren/Tbl"
 mkdir -p "$tbl"
 printf 'A,00652,00230\r\n' >"$tbl/ipa_cand1.txt"
-xdotool key --delay 40 shift+a
-shot ime-ibus-candidates
-xdotool key --delay 40 Return
+xdotool key --delay 40 shift+a Return
 expect_qt "ɑʌ"
 
 # A malformed file: the built-in set again, the field gets the symbol and nothing else, and
