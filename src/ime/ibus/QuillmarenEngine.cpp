@@ -32,8 +32,8 @@ void RefreshSymbols()
 struct QuillmarenEngine {
     IBusEngine parent;
     ImeSession *session;
-    int generation;            ///< of the symbol set the session holds
-    IBusLookupTable *table;    ///< owned, refilled on every change of the list
+    int generation;          ///< of the symbol set the session holds
+    IBusLookupTable *table;  ///< owned, refilled on every change of the list
     bool preeditShown;
     bool tableShown;
 };
@@ -114,8 +114,7 @@ void Apply(QuillmarenEngine *self, const ImeAnswer &answer)
 
 /// Runs a session call and shows its answer. Nothing may unwind through IBus's C frames: a
 /// failure drops the context's state and lets the key through, told once in the log.
-template<typename Call>
-gboolean Answer(IBusEngine *engine, Call call)
+template <typename Call> gboolean Answer(IBusEngine *engine, Call call)
 {
     QuillmarenEngine *self = Self(engine);
     try {

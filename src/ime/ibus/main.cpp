@@ -13,7 +13,7 @@ constexpr const char *ComponentName = "org.freedesktop.IBus.Quillmaren";
 /// Both engines, for a process started without the daemon's --ibus (for development).
 void RegisterComponent(IBusBus *bus)
 {
-    IBusComponent *component = ibus_component_new(ComponentName, "Quillmaren input methods", "7.9", "GPL",
+    IBusComponent *component = ibus_component_new(ComponentName, "Quillmaren input methods", QUILL_VERSION, "GPL",
                                                   "Bertovan", "", "", "quillmaren");
     const struct {
         const char *name, *longname, *description;
