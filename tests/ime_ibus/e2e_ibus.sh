@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The IBus engine typed into by the desktop's own routes: a Qt field through IBus's Qt module and
-# an xterm through XIM. Trigger pairs commit their letters, Escape cancels a trigger, the
-# phonetic engine picks a symbol from a letter's list, a flood of keys arrives whole and in
-# order, and a malformed candidate file leaves the built-in set in place without a word to the
-# application. Arguments: the build folder, the paste_target test window.
+# The IBus engine typed into by the desktop's own routes: a Qt field through IBus's Qt module
+# and an xterm through XIM. Trigger pairs commit their letters, Escape and a focus change cancel
+# a trigger, the phonetic engine picks a symbol from a letter's list, a flood of keys arrives
+# whole and in order, and a malformed candidate file leaves the built-in set in place without a
+# word to the application. Arguments: the build folder, the paste_target test window.
 set -euo pipefail
 build=$1 target=$2
 command -v ibus-daemon >/dev/null || { echo "SKIP: ibus-daemon is not installed (./test.sh installs it)"; exit 77; }
@@ -92,14 +92,16 @@ xdotool key --delay 40 bracketright Escape x Return
 term_holds() { [ "$(cat "$term_text" 2>/dev/null)" = "$1" ]; }
 eventually term_holds "café mañana öx" || fail "the terminal got '$(cat "$term_text")', not 'café mañana öx'"
 
-# The phonetic engine in the Qt field: Shift+letter opens the letter's list, space moves on,
-# Enter picks. With no candidate file the built-in set is offered (A: æ ɑ ɐ ɒ A).
+# Back in the Qt field, the trigger left pending there is gone: e types itself.
 xdotool windowactivate --sync "$field"
 sleep 0.5
 xdotool type --delay 40 'e'
 expect_qt "${flood}e"
 xdotool key --delay 40 ctrl+a BackSpace
 expect_qt ""
+
+# The phonetic engine in the Qt field: Shift+letter opens the letter's list, space moves on,
+# Enter picks. With no candidate file the built-in set is offered (A: æ ɑ ɐ ɒ A).
 use_engine quillmaren-ipa
 xdotool key --delay 40 shift+a
 shot ime-ibus-candidates
