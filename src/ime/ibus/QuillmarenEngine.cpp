@@ -4,7 +4,6 @@
 #include "ime/ImeSymbolSet.h"
 
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -19,14 +18,6 @@ SharedSymbolSet &Symbols()
 {
     static SharedSymbolSet shared;
     return shared;
-}
-
-/// Reads the set again when a file changed since the last look.
-void RefreshSymbols()
-{
-    SharedSymbolSet &shared = Symbols();
-    if (shared.set.Refresh() || shared.generation == 0)
-        ++shared.generation;
 }
 
 struct QuillmarenEngine {
@@ -49,14 +40,25 @@ QuillmarenEngine *Self(IBusEngine *engine)
     return reinterpret_cast<QuillmarenEngine *>(engine);
 }
 
-/// Hands the session the shared set when it changed since the session got its own.
-void TakeSymbols(QuillmarenEngine *self)
+/// Reads the shared set again when a file changed since the last look, and hands it to the
+/// context's session when it changed since the session got its own. A failure keeps the set
+/// the session has.
+void RefreshSymbols(QuillmarenEngine *self)
 {
-    const SharedSymbolSet &shared = Symbols();
-    if (self->generation == shared.generation)
-        return;
-    self->generation = shared.generation;
-    self->session->SetCandidates(shared.set.Table());
+    try {
+        SharedSymbolSet &shared = Symbols();
+        if (shared.set.Refresh() || shared.generation == 0)
+            ++shared.generation;
+        if (self->session && self->generation != shared.generation) {
+            self->generation = shared.generation;
+            self->session->SetCandidates(shared.set.Table());
+        }
+    } catch (...) {
+        static bool told = false;
+        if (!told)
+            g_printerr("ibus-engine-quillmaren: the symbol set could not be read again; the last one stays\n");
+        told = true;
+    }
 }
 
 IBusText *TextOf(const QString &text)
@@ -117,6 +119,8 @@ void Apply(QuillmarenEngine *self, const ImeAnswer &answer)
 template <typename Call> gboolean Answer(IBusEngine *engine, Call call)
 {
     QuillmarenEngine *self = Self(engine);
+    if (!self->session)
+        return FALSE;
     try {
         const ImeAnswer answer = call(*self->session);
         Apply(self, answer);
@@ -169,11 +173,12 @@ ImeAnswer CommittedText(const ImeKey &key, ImeAnswer answer)
 gboolean ProcessKeyEvent(IBusEngine *engine, guint keyval, guint /*keycode*/, guint state)
 {
     QuillmarenEngine *self = Self(engine);
+    if (!self->session)
+        return FALSE;
     // A list about to open offers the set as the files are now; an open one stays as shown.
     if (self->session->SessionMode() == ImeSession::Mode::Phonetic && !self->tableShown &&
         !(state & IBUS_RELEASE_MASK)) {
-        RefreshSymbols();
-        TakeSymbols(self);
+        RefreshSymbols(self);
     }
     const ImeKey key{keyval, Modifiers(state), (state & IBUS_RELEASE_MASK) != 0};
     return Answer(engine, [&](ImeSession &session) { return CommittedText(key, session.Key(key)); });
@@ -186,8 +191,7 @@ void ResetContext(IBusEngine *engine)
 
 void FocusIn(IBusEngine *engine)
 {
-    RefreshSymbols();
-    TakeSymbols(Self(engine));
+    RefreshSymbols(Self(engine));
 }
 
 void FocusOut(IBusEngine *engine)
@@ -238,11 +242,14 @@ void quillmaren_engine_constructed(GObject *object)
     // The engine's name is a construction property: only now is the mode known.
     const char *name = ibus_engine_get_name(IBUS_ENGINE(object));
     const bool phonetic = name && std::strcmp(name, PhoneticEngineName) == 0;
-    self->session = new (std::nothrow) ImeSession(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent);
-    if (!self->session)
-        g_error("ibus-engine-quillmaren: out of memory");
-    RefreshSymbols();
-    TakeSymbols(self);
+    try {
+        self->session = new ImeSession(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent);
+    } catch (...) {
+        // Without a session the context gets every key as it was typed.
+        g_printerr("ibus-engine-quillmaren: no memory for an input context; its keys pass through\n");
+        return;
+    }
+    RefreshSymbols(self);
 }
 
 void quillmaren_engine_destroy(IBusObject *object)
