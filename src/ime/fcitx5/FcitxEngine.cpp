@@ -50,11 +50,13 @@ FcitxEngine::~FcitxEngine() = default;
 std::vector<fcitx::InputMethodEntry> FcitxEngine::listInputMethods()
 {
     // The same entries as the input method files beside the addon's, for a host that asks.
+    // Listed under Japanese: their users look for them beside their Japanese input method, and
+    // the configuration tool shows only the current language's input methods at first.
     std::vector<fcitx::InputMethodEntry> entries;
     try {
-        entries.emplace_back(kAccentName, "Quillmaren 欧文アクセント", "", kAddonName);
+        entries.emplace_back(kAccentName, "Quillmaren 欧文アクセント", "ja", kAddonName);
         entries.back().setLabel("é").setIcon("input-keyboard");
-        entries.emplace_back(kPhoneticName, "Quillmaren 発音記号", "", kAddonName);
+        entries.emplace_back(kPhoneticName, "Quillmaren 発音記号", "ja", kAddonName);
         entries.back().setLabel("ə").setIcon("input-keyboard");
     } catch (...) {
         entries.clear();

@@ -13,17 +13,22 @@ constexpr const char *ComponentName = "org.freedesktop.IBus.Quillmaren";
 /// Both engines, for a process started without the daemon's --ibus (for development).
 void RegisterComponent(IBusBus *bus)
 {
-    IBusComponent *component = ibus_component_new(ComponentName, "Quillmaren input methods", QUILL_VERSION, "GPL",
-                                                  "Bertovan", "", "", "quillmaren");
+    IBusComponent *component = ibus_component_new(ComponentName, "Quillmaren input methods", QUILL_VERSION,
+                                                  "Proprietary", "Bertovan", "", "", "quillmaren");
+    // As the component file describes them (quillmaren.xml.in): listed under Japanese, each
+    // with its symbol.
     const struct {
-        const char *name, *longname, *description;
+        const char *name, *longname, *description, *symbol;
     } engines[] = {
-        {AccentEngineName, "Quillmaren 欧文アクセント", "Accented letters through trigger keys"},
-        {PhoneticEngineName, "Quillmaren 発音記号", "Phonetic symbols from a letter's candidates"},
+        {AccentEngineName, "Quillmaren 欧文アクセント", "Accented letters through trigger keys", "é"},
+        {PhoneticEngineName, "Quillmaren 発音記号", "Phonetic symbols from a letter's candidates", "ə"},
     };
     for (const auto &engine : engines)
-        ibus_component_add_engine(component, ibus_engine_desc_new(engine.name, engine.longname, engine.description,
-                                                                  "other", "GPL", "Bertovan", "", "default"));
+        ibus_component_add_engine(component,
+                                  ibus_engine_desc_new_varargs("name", engine.name, "longname", engine.longname,
+                                                               "description", engine.description, "language", "ja",
+                                                               "license", "Proprietary", "author", "Bertovan", "layout",
+                                                               "default", "symbol", engine.symbol, nullptr));
     ibus_bus_register_component(bus, component);
     g_object_unref(component);
 }
