@@ -1,5 +1,6 @@
 #include "mainwindow/InputMethodsPage.h"
 
+#include "app/FirstRunInstall.h"
 #include "mainwindow/Named.h"
 
 #include <QGridLayout>
@@ -22,14 +23,14 @@ QString FrameworkText(const ImeFrameworkState &state)
     return state.frameworkInstalled ? QStringLiteral("インストール済み") : QStringLiteral("未インストール");
 }
 
-/// The first step for a framework whose engine is missing: its package, which brings the
-/// framework along.
+/// The first step for a framework whose engine is missing: its package, made beside the
+/// program's own by the build (there is no package archive to fetch it from).
 QString InstallStep(const ImeFrameworkState &state, const char *package)
 {
     if (state.engineInstalled)
         return {};
-    return QStringLiteral("<p>まず端末で <b>sudo apt install %1</b> を実行して下さい。</p>")
-        .arg(QLatin1String(package));
+    return QStringLiteral("%1 パッケージをインストールして下さい（sudo apt install ./%1_%2_amd64.deb）。<br>")
+        .arg(QLatin1String(package), ProgramVersion);
 }
 
 }  // namespace
@@ -89,23 +90,31 @@ void InputMethodsPage::ShowStates(const ImeFrameworkState &ibus, const ImeFramew
     Fcitx5FrameworkState->setText(FrameworkText(fcitx5));
 
     const QString names = QStringLiteral("「Quillmaren 欧文アクセント」か「Quillmaren 発音記号」");
-    QString html;
-    html += QStringLiteral("<p><b>■IBus（GNOME など）</b></p>");
+    QString html = QStringLiteral("<p><b>■用意</b><br>");
     html += InstallStep(ibus, "quillmaren-ibus");
-    html += QStringLiteral("<p>GNOME では「設定 › キーボード › 入力ソース」で ＋ を押し、「その他」"
-                           "（または「日本語」）から%1を選んで追加します。<br>"
-                           "GNOME 以外では ibus-setup の「入力メソッド › 追加」から選びます。<br>"
-                           "切り替えは Super+Space（Mozc や Anthy との切り替えと同じキー）です。</p>")
-                .arg(names);
-    html += QStringLiteral("<p><b>■fcitx5</b></p>");
     html += InstallStep(fcitx5, "quillmaren-fcitx5");
-    html += QStringLiteral("<p>fcitx5-configtool の「入力メソッド」で%1を選んで追加します。<br>"
-                           "切り替えは Ctrl+Space です。</p>")
+    // A framework reads its engines only as it starts: a package installed while it runs shows
+    // nowhere until it starts again.
+    html += QStringLiteral("インストールしたら、一度ログアウトしてログインし直して下さい"
+                           "（または端末で ibus restart ／ fcitx5 -r）。");
+    if (ibus.frameworkInstalled && fcitx5.frameworkInstalled)
+        html += QStringLiteral("<br>IBus と fcitx5 の両方があります。「動作中」の方を使って下さい。");
+    html += QStringLiteral("</p><p><b>■追加</b><br>"
+                           "GNOME（IBus）：「設定 › キーボード › 入力ソース」で ＋ › 日本語 から%1を選びます。<br>"
+                           "GNOME 以外の IBus：ibus-setup の「入力メソッド › 追加 › 日本語」から選びます。<br>"
+                           "fcitx5：fcitx5-configtool の「入力メソッド」で、日本語の下の%1を追加します。</p>"
+                           "<p><b>■切り替え</b><br>"
+                           "IBus：Super+Space（Mozc や Anthy との切り替えと同じキー）。<br>"
+                           "fcitx5：Ctrl+Space で入力メソッドのオンとオフ。入力メソッドを移るキーと順番は"
+                           "fcitx5-configtool の「グローバルオプション」にあります。トレイのメニューでも選べます。</p>")
                 .arg(names);
-    html += QStringLiteral("<p><b>■使い方</b></p>"
-                           "<p>欧文アクセント：Quillmaren の入力欄と同じトリガーキーです（] のあとに e で é）。"
-                           "押したトリガーキーには下線が付き、Esc か BackSpace で取り消せます。<br>"
-                           "発音記号：Shift+文字のキー（' : ^ - | も）で、発音記号のパッドと同じ候補が出ます。"
-                           "スペースか矢印キーで選び、Enter か数字キー（1～9、0）で入れます。Esc で閉じます。</p>");
+    html += QStringLiteral("<p><b>■使い方</b><br>"
+                           "欧文アクセント：Quillmaren の入力欄と同じです（]、e の順に押すと é）。"
+                           "押したトリガーキーは下線付きで待ち、Esc か BackSpace で取り消せます。"
+                           "[ ] ^ ~ \\ そのものは同じキーを2回押します。表にない組み合わせでは何も入りません。<br>"
+                           "発音記号：Shift+文字のキー（' : ^ - | も）で候補が出ます。スペースか矢印キーで選び、"
+                           "Enter か数字キー（1～9、0）で入れます。Esc か BackSpace で閉じます。"
+                           "候補を出したまま打ち続けると、選んでいる記号が先に入ります。"
+                           "大文字と ' は打てないので、ふつうの文は入力メソッドを切り替えて打って下さい。</p>");
     HowToAddText->setHtml(html);
 }

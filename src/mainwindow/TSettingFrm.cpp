@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -87,6 +88,7 @@ TSettingFrm::TSettingFrm(Session &session, QWidget *parent)
     // scroll arrows.
     const int tabsWidth = PageControl1->tabBar()->sizeHint().width() + 2 * 6 + 8;
     setFixedSize(std::max(480, tabsWidth), 360);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TSettingFrm::FitHeightToPage);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -116,6 +118,25 @@ TSettingFrm::TSettingFrm(Session &session, QWidget *parent)
     initialising_ = false;
     PageControl1->setCurrentIndex(0);
     Button2->setFocus(Qt::OtherFocusReason);
+}
+
+void TSettingFrm::FitHeightToPage()
+{
+    // The input-method steps are long; the other pages keep the dialog's classic 360.
+    int wanted = 360;
+    if (qobject_cast<InputMethodsPage *>(PageControl1->currentWidget())) {
+        // Room for the title bar and a desktop panel below the dialog's own height.
+        const QRect room = screen()->availableGeometry();
+        wanted = std::clamp(room.height() - 80, 360, 560);
+    }
+    if (height() == wanted)
+        return;
+    setFixedHeight(wanted);
+    // A dialog grown past the screen's foot moves up, so that its buttons stay in reach.
+    const QRect room = screen()->availableGeometry();
+    const int overflow = frameGeometry().bottom() - room.bottom();
+    if (overflow > 0)
+        move(x(), std::max(room.top(), y() - overflow));
 }
 
 void TSettingFrm::BuildWordListPage()

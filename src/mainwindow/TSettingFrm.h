@@ -38,6 +38,8 @@ private:
     void BuildSamplesPage();
     void BuildFontPage();
     void BuildSymbolSetPage();
+    /// The dialog's height for the page now shown: taller for 他のアプリで入力, as far as the screen allows.
+    void FitHeightToPage();
     /// The group 音声 on the phonetic page: the English and Portuguese varieties, speed and pitch.
     void BuildSpeechGroup(QWidget *page);
     /// TrackBar1Change … TrackBar4Change: the value in its label; stored and applied unless

@@ -1,3 +1,4 @@
+#include "app/FirstRunInstall.h"
 #include "mainwindow/InputMethodsPage.h"
 #include "mainwindow/TSettingFrm.h"
 #include "pads/TIPAboard1.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -62,6 +64,12 @@ private slots:
             QVERIFY(tabs->tabRect(tabs->count() - 1).right() < tabs->width());
             QCOMPARE(tabs->tabText(4), QStringLiteral("他のアプリで入力"));
             QVERIFY(Find<InputMethodsPage>(dialog, "InputMethodsPage"));
+            // The input-method steps get a taller dialog, still within the screen; the other pages go back to 360.
+            PageOf(dialog, 4);
+            QVERIFY(dialog->height() > 360);
+            QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+            PageOf(dialog, 0);
+            QCOMPARE(dialog->height(), 360);
             // A fixed frame with the close box only.
             QVERIFY(dialog->windowFlags().testFlag(Qt::WindowCloseButtonHint));
             QVERIFY(!(dialog->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -260,11 +268,19 @@ private slots:
         QCOMPARE(Find<QLabel>(&page, "Fcitx5EngineState")->text(), states[2]);
         QCOMPARE(Find<QLabel>(&page, "Fcitx5FrameworkState")->text(), states[3]);
         const QString steps = Find<QTextBrowser>(&page, "HowToAddText")->toPlainText();
-        QCOMPARE(steps.contains("sudo apt install quillmaren-ibus"), !installed.contains("ibus"));
-        QCOMPARE(steps.contains("sudo apt install quillmaren-fcitx5"), !installed.contains("fcitx5"));
+        // The packages are the build's own files, named with the program's version.
+        QCOMPARE(steps.contains("sudo apt install ./quillmaren-ibus_" + ProgramVersion + "_amd64.deb"),
+                 !installed.contains("ibus"));
+        QCOMPARE(steps.contains("sudo apt install ./quillmaren-fcitx5_" + ProgramVersion + "_amd64.deb"),
+                 !installed.contains("fcitx5"));
+        // With both frameworks on the machine the page says which one to use.
+        QCOMPARE(steps.contains(QStringLiteral("「動作中」の方を使って下さい")),
+                 daemons.contains("ibus-daemon") && daemons.contains("fcitx5"));
         for (const char16_t *words : {u"設定 › キーボード › 入力ソース", u"ibus-setup", u"fcitx5-configtool",
-                                      u"Quillmaren 欧文アクセント", u"Quillmaren 発音記号"})
+                                      u"Quillmaren 欧文アクセント", u"Quillmaren 発音記号", u"ibus restart ／ fcitx5 -r",
+                                      u"グローバルオプション"})
             QVERIFY2(steps.contains(QString::fromUtf16(words)), qPrintable(QString::fromUtf16(words)));
+        QVERIFY(!steps.contains(QStringLiteral("その他")));
     }
 
 private:
