@@ -118,10 +118,11 @@ void TransferController::TransferExecute()
     }
     if (plan.sendToTarget) {
         // Once per run, in a box rather than the status bar: the user expects the text to
-        // arrive elsewhere and looks there, not at this window's foot.
+        // arrive elsewhere and looks there, not at this window's foot. It is information with
+        // an OK, not a warning: nothing went wrong, the text waits on the clipboard.
         if (!windowSystem_->CanPaste() && !toldNoAutoPaste_) {
             toldNoAutoPaste_ = true;
-            MessageSeam::Notify(window_, NoAutoPasteText());
+            MessageSeam::Inform(window_, NoAutoPasteText());
         }
         SendToTarget();
     }
