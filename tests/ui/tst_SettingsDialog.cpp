@@ -276,9 +276,9 @@ private slots:
         // With both frameworks on the machine the page says which one to use.
         QCOMPARE(steps.contains(QStringLiteral("「動作中」の方を使って下さい")),
                  daemons.contains("ibus-daemon") && daemons.contains("fcitx5"));
-        for (const char16_t *words : {u"設定 › キーボード › 入力ソース", u"ibus-setup", u"fcitx5-configtool",
-                                      u"Quillmaren 欧文アクセント", u"Quillmaren 発音記号", u"ibus restart ／ fcitx5 -r",
-                                      u"グローバルオプション"})
+        for (const char16_t *words :
+             {u"設定 › キーボード › 入力ソース", u"ibus-setup", u"fcitx5-configtool", u"Quillmaren 欧文アクセント",
+              u"Quillmaren 発音記号", u"ibus restart ／ fcitx5 -r", u"グローバルオプション"})
             QVERIFY2(steps.contains(QString::fromUtf16(words)), qPrintable(QString::fromUtf16(words)));
         QVERIFY(!steps.contains(QStringLiteral("その他")));
     }
