@@ -88,14 +88,21 @@ void QuizSession::SetRaised()
 
 QuizSession::NextStep QuizSession::Next()
 {
+    skipped_ = {};
     if (!SetRunning())
         return NextStep::Nothing;
+    // A question left unjudged is missed; when it is the set's last, the set ends here as it
+    // does after a judged last question, so that its score, missed words and verdict are kept.
+    if (phase_ == QuizPhase::Asking) {
+        skipped_ = JudgeQuestion(u"", true);
+        if (skipped_.setOver)
+            return NextStep::SetEnded;
+    }
     if (position_ != SetSize) {
         ShowNextQuestion();
         frontend_.EnableJudge();
         return NextStep::Question;
     }
-    // The set is over, its last question judged or skipped.
     if (remainingSets_ != 0) {
         if (!frontend_.ConfirmNextSet())
             return NextStep::Nothing;
@@ -120,12 +127,18 @@ QuizSession::NextStep QuizSession::Next()
 
 QuizSession::Judgement QuizSession::Judge(QStringView answer)
 {
-    Judgement judgement;
     if (!SetRunning())
-        return judgement;
+        return {};
+    return JudgeQuestion(answer, false);
+}
+
+QuizSession::Judgement QuizSession::JudgeQuestion(QStringView answer, bool skipped)
+{
+    Judgement judgement;
     judgement.judged = true;
+    judgement.row = currentWord_;
     judgement.answer = ULib::TrimBlanks(answer);
-    judgement.correct = IsCorrectAnswer(answer, expected_);
+    judgement.correct = !skipped && IsCorrectAnswer(answer, expected_);
     judgement.first = phase_ == QuizPhase::Asking;
     if (judgement.correct && judgement.first) {
         score_ += 100 / SetSize;
@@ -151,6 +164,7 @@ void QuizSession::Leave()
     lines_.clear();
     review_ = {};
     missed_.clear();
+    skipped_ = {};
     wordCount_ = 0;
     sets_ = QuizSets{0, 0, {0}, {0}, false};
     remainingSets_ = 0;

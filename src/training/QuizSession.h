@@ -73,16 +73,20 @@ public:
     void SetRaised();
 
     /// What NEXT did.
-    enum class NextStep { Question, NextSet, Reshuffle, NothingLeft, Nothing };
-    /// NEXT while a set runs: the next question (Asking); after the tenth, once the user agrees,
-    /// the next set's first question (Asking) or, when the pass is over, a new shuffle of the
-    /// book (Ready; the caller lowers the panel). A review whose chooser gives no row any more
-    /// ends instead (NothingLeft, NoBook). Nothing in NoBook and Ready, or when the user says
-    /// no.
+    enum class NextStep { Question, SetEnded, NextSet, Reshuffle, NothingLeft, Nothing };
+    /// NEXT while a set runs. A question on screen that was never judged is skipped: it counts
+    /// as missed at its first judgement, with an empty answer (Skipped()). Then the next
+    /// question (Asking); when the skipped question was the set's last, the set ends as after
+    /// a judged one (SetEnded: SetOver or PassOver, the verdict follows). After the set's end,
+    /// once the user agrees, the next set's first question (Asking) or, when the pass is over,
+    /// a new shuffle of the book (Ready; the caller lowers the panel). A review whose chooser
+    /// gives no row any more ends instead (NothingLeft, NoBook). Nothing in NoBook and Ready,
+    /// or when the user says no.
     NextStep Next();
 
     struct Judgement {
         bool judged = false;  ///< false outside a set: nothing was judged
+        int row = 0;          ///< the judged question's word
         bool correct = false;
         bool scored = false;
         bool first = false;    ///< the question's first judgement
@@ -93,6 +97,9 @@ public:
     /// judgement of a question scores (Asking to Judged, or to SetOver or PassOver after the
     /// tenth, where the verdict follows).
     Judgement Judge(QStringView answer);
+    /// The question the last NEXT skipped, judged wrong with an empty answer; judged is false
+    /// when that NEXT skipped none.
+    const Judgement &Skipped() const { return skipped_; }
 
     /// A question of the running set answered wrong at its first judgement.
     struct MissedAnswer {
@@ -138,6 +145,9 @@ private:
     /// False when a review finds nothing to ask.
     bool BuildSets();
     void ShowNextQuestion();
+    /// The question on screen judged as typed, or as wrong when NEXT skipped it: the score, the
+    /// missed list, the feedback and, after the set's last question, the set's end.
+    Judgement JudgeQuestion(QStringView answer, bool skipped);
 
     QuizFrontend &frontend_;
     QuizRandom &random_;
@@ -147,6 +157,7 @@ private:
     ReviewChooser review_;
     QuizSets sets_;
     QList<MissedAnswer> missed_;
+    Judgement skipped_;
     int remainingSets_ = 0;
     int position_ = 0;
     int currentWord_ = 0;

@@ -344,6 +344,7 @@ private slots:
         std::sort(asked.begin(), asked.end());
         QCOMPARE(std::unique(asked.begin(), asked.end()) - asked.begin(), 20);  // 20 different words
 
+        QCOMPARE(quiz.Next(), QuizSession::NextStep::SetEnded);  // the tenth question skipped
         frontend.answer = false;
         QCOMPARE(quiz.Next(), QuizSession::NextStep::Nothing);
         QCOMPARE(frontend.asked.last(), QStringLiteral("reshuffle"));
@@ -391,11 +392,72 @@ private slots:
         chosen.clear();
         quiz.Start();
         quiz.SetRaised();
-        for (int i = 1; i < SetSize; ++i)
+        for (int i = 0; i < SetSize; ++i)  // the tenth NEXT skips the last question: the set ends
             quiz.Next();
         QCOMPARE(quiz.Next(), QuizSession::NextStep::NothingLeft);
         QCOMPARE(quiz.Phase(), QuizPhase::NoBook);
         QVERIFY(!quiz.LoadBook(Book(20), [] { return QList<int>{}; }));
+    }
+
+    void aSetEndsAtItsLastQuestionHoweverItIsLeft_data()
+    {
+        QTest::addColumn<QString>("last");      // how the tenth question is left: right, wrong, skipped
+        QTest::addColumn<bool>("skipMiddle");   // NEXT on the fifth question without judging it
+        QTest::addColumn<int>("score");
+        QTest::addRow("last right") << "right" << false << 100;
+        QTest::addRow("last wrong") << "wrong" << false << 90;
+        QTest::addRow("last skipped") << "skipped" << false << 90;
+        QTest::addRow("a middle one and the last skipped") << "skipped" << true << 80;
+        QTest::addRow("a middle one skipped, the last right") << "right" << true << 90;
+    }
+    void aSetEndsAtItsLastQuestionHoweverItIsLeft()
+    {
+        QFETCH(QString, last);
+        QFETCH(bool, skipMiddle);
+        QuizInPhase q(QuizPhase::Asking);  // the first of two sets, the panel raised
+        QuizSession &quiz = q.quiz;
+        QList<int> missed;
+        for (int i = 1; i < SetSize; ++i) {
+            if (skipMiddle && i == 5) {
+                missed << quiz.CurrentWord();
+                QCOMPARE(quiz.Next(), QuizSession::NextStep::Question);
+                QVERIFY(quiz.Skipped().judged && quiz.Skipped().first && !quiz.Skipped().correct);
+                QCOMPARE(quiz.Skipped().row, missed.last());
+                QVERIFY(!quiz.Skipped().setOver);  // the set goes on
+                continue;
+            }
+            QVERIFY(quiz.Judge(quiz.ExpectedAnswer()).correct);
+            QCOMPARE(quiz.Next(), QuizSession::NextStep::Question);
+            QVERIFY(!quiz.Skipped().judged);  // a judged question is not skipped again
+        }
+        QCOMPARE(quiz.Position(), SetSize);
+        const int lastWord = quiz.CurrentWord();
+        const int verdicts = int(q.frontend.events.count(QStringLiteral("verdict")));
+        QuizSession::Judgement end;
+        if (last == u"skipped") {
+            QCOMPARE(quiz.Next(), QuizSession::NextStep::SetEnded);
+            end = quiz.Skipped();
+            QVERIFY(q.frontend.asked.isEmpty());  // the set ends before the next set is offered
+        } else {
+            end = quiz.Judge(last == u"right" ? quiz.ExpectedAnswer() : QStringLiteral("nope"));
+        }
+        if (last != u"right")
+            missed << lastWord;
+        QVERIFY(end.judged && end.first && end.setOver);  // its score is final: it is recorded
+        QCOMPARE(end.row, lastWord);
+        QCOMPARE(quiz.Phase(), QuizPhase::SetOver);
+        QCOMPARE(q.frontend.events.count(QStringLiteral("verdict")), verdicts + 1);
+        QTEST(quiz.Score(), "score");
+        QList<int> missedRows;
+        for (const QuizSession::MissedAnswer &answer : quiz.Missed())
+            missedRows << answer.row;
+        QCOMPARE(missedRows, missed);
+        if (last == u"skipped")
+            QCOMPARE(quiz.Missed().last().answer, QString());  // nothing typed
+        // After the verdict NEXT offers the next set, as after any set.
+        QCOMPARE(quiz.Next(), QuizSession::NextStep::NextSet);
+        QVERIFY(!quiz.Skipped().judged);
+        QCOMPARE(q.frontend.asked, QStringList{QStringLiteral("next set")});
     }
 
     void theMissedAnswersAreThoseWrongAtTheirFirstJudgement()
