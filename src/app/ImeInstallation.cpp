@@ -1,9 +1,13 @@
 #include "app/ImeInstallation.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <optional>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -11,12 +15,12 @@
 
 namespace {
 
-/// Whether a process of this user has the given command name. Other users' daemons do not
-/// serve this session, so they do not count.
-bool ProcessRuns(const QString &processFolder, const QString &name)
+/// The folder of a process of this user with the given command name, or an empty string.
+/// Other users' daemons do not serve this session, so they do not count.
+QString RunningProcess(const QString &processFolder, const QString &name)
 {
     if (processFolder.isEmpty())
-        return false;
+        return {};
     const QDir processes(processFolder);
     const QStringList entries = processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
@@ -31,9 +35,38 @@ bool ProcessRuns(const QString &processFolder, const QString &name)
         QFile comm(processes.filePath(entry) + QStringLiteral("/comm"));
         // A process may end between the listing and the read: it simply does not count.
         if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.read(64)).trimmed() == name)
-            return true;
+            return processes.filePath(entry);
     }
-    return false;
+    return {};
+}
+
+/// When a process started: the system's boot time (btime in the process list's stat) plus the
+/// process's start in clock ticks after boot (the 22nd field of its stat). The folder's own
+/// times are not used: they tell when the folder was first looked at, not when the process began.
+std::optional<QDateTime> ProcessStart(const QString &processFolder, const QString &process, long clockTicks)
+{
+    QFile system(processFolder + QStringLiteral("/stat"));
+    QFile own(process + QStringLiteral("/stat"));
+    if (clockTicks <= 0 || !system.open(QIODevice::ReadOnly) || !own.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<qint64> boot;
+    for (const QByteArray &line : system.readAll().split('\n')) {
+        bool ok = false;
+        const qint64 seconds = line.startsWith("btime ") ? line.mid(6).trimmed().toLongLong(&ok) : 0;
+        if (ok) {
+            boot = seconds;
+            break;
+        }
+    }
+    // The command name in parentheses may hold spaces and parentheses: the fields follow the last ')'.
+    const QByteArray stat = own.read(4096);
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 1).simplified().split(' ');
+    bool ok = false;
+    // After the name: state is field 3, so start time (field 22) is the 20th.
+    const qint64 ticks = fields.size() > 19 ? fields.at(19).toLongLong(&ok) : 0;
+    if (!boot || !ok)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(*boot * 1000 + ticks * 1000 / clockTicks);
 }
 
 }  // namespace
@@ -49,6 +82,9 @@ ImeLookup SystemImeLookup()
     lookup.binFolders = qEnvironmentVariable("PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
     if (QFileInfo(QStringLiteral("/proc/self")).exists())
         lookup.processFolder = QStringLiteral("/proc");
+#if defined(Q_OS_UNIX)
+    lookup.clockTicks = ::sysconf(_SC_CLK_TCK);
+#endif
     return lookup;
 }
 
@@ -78,7 +114,15 @@ ImeFrameworkState DetectIme(ImeFramework framework, const ImeLookup &lookup)
     // An empty search path would make findExecutable look in the system's default one.
     state.frameworkInstalled =
         !lookup.binFolders.isEmpty() && !QStandardPaths::findExecutable(daemon, lookup.binFolders).isEmpty();
-    state.running = ProcessRuns(lookup.processFolder, daemon);
+    const QString process = RunningProcess(lookup.processFolder, daemon);
+    state.running = !process.isEmpty();
+    if (state.running && state.engineInstalled) {
+        // Unknown start time: better no claim than a false one.
+        const std::optional<QDateTime> started = ProcessStart(lookup.processFolder, process, lookup.clockTicks);
+        // dpkg keeps the build's modification time; the change time tells when it was put in place.
+        const QFileInfo engine(state.engineFile);
+        state.restartNeeded = started && std::max(engine.lastModified(), engine.metadataChangeTime()) > *started;
+    }
     // A daemon that runs is installed, even when it was started from outside the search path.
     state.frameworkInstalled = state.frameworkInstalled || state.running;
     return state;

@@ -12,6 +12,9 @@ struct ImeFrameworkState {
     QString engineFile;               ///< that file, when it was found
     bool frameworkInstalled = false;  ///< the framework's daemon is on the search path
     bool running = false;             ///< the daemon runs as this user (only where processes can be listed)
+    /// The engine file is newer than the running daemon, which reads its engines only as it
+    /// starts: the engine shows nowhere until the daemon starts again.
+    bool restartNeeded = false;
 };
 
 /// Where the detection looks; the system's folders, or a test's.
@@ -19,6 +22,7 @@ struct ImeLookup {
     QStringList dataFolders;  ///< share folders: the XDG data folders and the program's own prefix
     QStringList binFolders;   ///< the executable search path
     QString processFolder;    ///< the process list (/proc); empty where there is none
+    long clockTicks = 100;    ///< the process list's time unit per second (the system's own)
 };
 
 /// The folders of this process's environment: XDG_DATA_HOME and XDG_DATA_DIRS (or their

@@ -18,6 +18,8 @@ QString EngineText(const ImeFrameworkState &state)
 
 QString FrameworkText(const ImeFrameworkState &state)
 {
+    if (state.restartNeeded)
+        return QStringLiteral("再起動が必要");
     if (state.running)
         return QStringLiteral("動作中");
     return state.frameworkInstalled ? QStringLiteral("インストール済み") : QStringLiteral("未インストール");

@@ -1,5 +1,6 @@
 #include "app/ImeInstallation.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,6 +96,44 @@ private slots:
         };
         check(ImeFramework::IBus, ibus);
         check(ImeFramework::Fcitx5, fcitx5);
+    }
+
+    /// A running daemon that started before the engine file was put in place has not read it;
+    /// its start comes from the boot time and its stat's 22nd field, in clock ticks.
+    void restartNeeded_data()
+    {
+        QTest::addColumn<int>("startAfterNow");  // seconds; the engine file is written now
+        QTest::addColumn<QByteArray>("comm");    // the stat's command field
+        QTest::addColumn<bool>("systemStat");    // the process list's stat with btime exists
+        QTest::addColumn<bool>("expected");
+        QTest::addRow("daemon older than the engine") << -100 << QByteArray("(ibus-daemon)") << true << true;
+        QTest::addRow("daemon started after installing") << 100 << QByteArray("(ibus-daemon)") << true << false;
+        QTest::addRow("spaces and ) in the name") << -100 << QByteArray("(a) b (c))") << true << true;
+        QTest::addRow("no boot time: no claim") << -100 << QByteArray("(ibus-daemon)") << false << false;
+    }
+    void restartNeeded()
+    {
+        QFETCH(int, startAfterNow);
+        QFETCH(QByteArray, comm);
+        QFETCH(bool, systemStat);
+        QFETCH(bool, expected);
+        QTemporaryDir root;
+        const QString share = root.filePath("share"), proc = root.filePath("proc");
+        Touch(share + "/ibus/component/quillmaren.xml");
+        // Booted 1000 s ago; the daemon started startAfterNow s from now, at 250 ticks a second.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        if (systemStat)
+            Touch(proc + "/stat", "cpu  1 2 3\nbtime " + QByteArray::number(now - 1000) + "\nprocesses 9\n");
+        Touch(proc + "/4242/comm", "ibus-daemon\n");
+        QByteArray fields = "4242 " + comm + " S";
+        for (int field = 4; field < 22; ++field)
+            fields += " 0";
+        Touch(proc + "/4242/stat", fields + ' ' + QByteArray::number((1000 + startAfterNow) * 250LL) + " 0 0\n");
+        ImeLookup lookup{{share}, {}, proc};
+        lookup.clockTicks = 250;
+        const ImeFrameworkState state = DetectIme(ImeFramework::IBus, lookup);
+        QVERIFY(state.running && state.engineInstalled);
+        QCOMPARE(state.restartNeeded, expected);
     }
 
     void emptyLookupFindsNothing()
