@@ -421,10 +421,22 @@ void TMainFrm::ConnectLearning()
         return MasteredShares(*record, BookFolder(paths_.DocFolder, settings().CurrentLanguage(), kind), rows,
                               [&](const BookRow &row) { return BookKeyOf(kind, row.fileName, row.title); });
     });
-    menus_->ShowLearning->setEnabled(false);
-    connect(wordBookPage_, &WordBookPage::OpenBookChanged, this,
-            [this] { menus_->ShowLearning->setEnabled(wordBookPage_->Book().IsOpen()); });
+    // 学習の記録 shows the training's chosen book on the training page, the open book elsewhere.
+    const auto enableShowLearning = [this] {
+        menus_->ShowLearning->setEnabled(PageControl1->currentIndex() == Training
+                                             ? trainingPage_->ChosenBook().has_value()
+                                             : wordBookPage_->Book().IsOpen());
+    };
+    enableShowLearning();
+    connect(wordBookPage_, &WordBookPage::OpenBookChanged, this, enableShowLearning);
+    connect(trainingPage_, &TrainingPage::ChosenBookChanged, this, enableShowLearning);
+    connect(PageControl1, &QTabWidget::currentChanged, this, enableShowLearning);
+    connect(trainingPage_, &TrainingPage::LearningChartRequested, this, &TMainFrm::ShowTrainingLearning);
     connect(menus_->ShowLearning, &QAction::triggered, this, [this] {
+        if (PageControl1->currentIndex() == Training) {
+            ShowTrainingLearning();
+            return;
+        }
         // The chart counts the boxes of the words in the book's file.
         wordBookPage_->FinishWrites();
         const auto &book = wordBookPage_->Book();
@@ -432,6 +444,14 @@ void TMainFrm::ConnectLearning()
             ShowLearningChart(this, learning_.Record(this),
                               BookKeyOf(wordBookPage_->CurrentFolder(), book.FileName, book.Title), book.Path());
     });
+}
+
+void TMainFrm::ShowTrainingLearning()
+{
+    if (const std::optional<TrainingBookItem> book = trainingPage_->ChosenBook())
+        ShowLearningChart(this, learning_.Record(this),
+                          BookKeyOf(wordBookPage_->CurrentFolder(), book->fileName, book->title),
+                          trainingPage_->BookPath(book->fileName));
 }
 
 std::optional<ComposePad *> TMainFrm::MemoLetterPad() const

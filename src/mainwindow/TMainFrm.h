@@ -128,6 +128,8 @@ private:
     BookKey BookKeyOf(int folderKind, const QString &fileName, const QString &title) const;
     /// The book list's 習得 column and 学習の記録 over the learning record.
     void ConnectLearning();
+    /// 学習の記録 of the book chosen on the training page.
+    void ShowTrainingLearning();
 
     /// The current language's code ("E" … "G"): the language of the open book and of the
     /// searched folders.

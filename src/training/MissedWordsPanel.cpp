@@ -101,9 +101,16 @@ void MissedWordsPanel::BuildControls()
     BackToQuestionBtn->setFont(japanese);
     BackToQuestionBtn->setAutoDefault(false);
     connect(BackToQuestionBtn, &QPushButton::clicked, this, &MissedWordsPanel::BackRequested);
+    // The book's record is where a learner looks next, after seeing what was missed.
+    RecordButton = new QPushButton(QStringLiteral("学習の記録"), this);
+    RecordButton->setObjectName(QStringLiteral("RecordButton"));
+    RecordButton->setFont(japanese);
+    RecordButton->setAutoDefault(false);
+    connect(RecordButton, &QPushButton::clicked, this, &MissedWordsPanel::RecordRequested);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(MissedEditNoteLabel, 1);
+    bottom->addWidget(RecordButton, 0, Qt::AlignRight | Qt::AlignBottom);
     bottom->addWidget(BackToQuestionBtn, 0, Qt::AlignRight | Qt::AlignBottom);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -51,6 +51,8 @@ signals:
     void BackRequested();
     /// Enter in the list: on to what NEXT does.
     void ContinueRequested();
+    /// 学習の記録: the record of the book being trained.
+    void RecordRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,5 +68,6 @@ private:
     QTableWidget *MissedWordsTable = nullptr;
     QLabel *MissedLegendLabel = nullptr;
     QLabel *MissedEditNoteLabel = nullptr;
+    QPushButton *RecordButton = nullptr;
     QPushButton *BackToQuestionBtn = nullptr;
 };

@@ -110,6 +110,7 @@ void TrainingPage::BuildSelectorRow()
     row->addWidget(StartBtn);
     layout()->addWidget(Panel10);
     connect(ComboBox1, &QComboBox::activated, this, &TrainingPage::ComboBox1Change);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TrainingPage::ChosenBookChanged);
     connect(StartBtn, &QPushButton::clicked, this, &TrainingPage::StartBtnClick);
     connect(listening_->Box(), &QCheckBox::toggled, this, &TrainingPage::ListenBoxToggled);
 }
@@ -244,6 +245,19 @@ void TrainingPage::BuildTrainingBookList()
     ComboBox1->setCurrentIndex(-1);
 }
 
+std::optional<TrainingBookItem> TrainingPage::ChosenBook() const
+{
+    const int k = ComboBox1->currentIndex();
+    if (k < 0 || k >= trainingFiles_.size())
+        return std::nullopt;
+    return trainingFiles_[k].book;
+}
+
+QString TrainingPage::BookPath(const QString &fileName) const
+{
+    return context_.bookFolder() + u'/' + fileName;
+}
+
 void TrainingPage::RefreshTrainingBookList()
 {
     const int k = ComboBox1->currentIndex();
@@ -269,7 +283,7 @@ void TrainingPage::WriteFailed()
 
 QStringList TrainingPage::ReadBookLines(const QString &fileName)
 {
-    return ReadTrainingBookLines(context_.bookFolder() + u'/' + fileName, context_.runBusy);
+    return ReadTrainingBookLines(BookPath(fileName), context_.runBusy);
 }
 
 void TrainingPage::ComboBox1Change()
@@ -381,9 +395,18 @@ void TrainingPage::JudgeBtnClick()
     const QuizSession::Judgement judgement = session_.Judge(question_->Answer());
     if (!judgement.judged)
         return;
-    if (recorder_.RecordJudgement(session_.WordAt(session_.CurrentWord()), judgement, session_.Score(),
-                                  session_.Review()))
+    RecordJudgement(judgement);
+    ShowJudgedQuestion();
+}
+
+void TrainingPage::RecordJudgement(const QuizSession::Judgement &judgement)
+{
+    if (recorder_.RecordJudgement(session_.WordAt(judgement.row), judgement, session_.Score(), session_.Review()))
         RefreshTrainingBookList();
+}
+
+void TrainingPage::ShowJudgedQuestion()
+{
     question_->RememberPage();
     question_->ShowResult(session_.ExpectedAnswer());
     SpeakAnswer();  // the right answer heard with the verdict
@@ -395,7 +418,14 @@ void TrainingPage::NextBtnClick()
 {
     if (!question_)
         return;
-    switch (session_.Next()) {
+    const QuizSession::NextStep step = session_.Next();
+    // A question skipped by NEXT is recorded as missed, like a wrong answer.
+    if (session_.Skipped().judged)
+        RecordJudgement(session_.Skipped());
+    switch (step) {
+    case QuizSession::NextStep::SetEnded:
+        ShowJudgedQuestion();  // the skipped last question's answer, while the verdict comes
+        break;
     case QuizSession::NextStep::Reshuffle:
         StopSpeaking();
         Panel16->Slide();  // lowers the procedure panel over the quiz area
@@ -549,6 +579,7 @@ void TrainingPage::ShowMissedWords()
                 score_->NextButton()->setFocus(Qt::OtherFocusReason);
         });
         connect(missed_, &MissedWordsPanel::ContinueRequested, this, &TrainingPage::NextBtnClick);
+        connect(missed_, &MissedWordsPanel::RecordRequested, this, &TrainingPage::LearningChartRequested);
         connect(missed_, &MissedWordsPanel::EditWordRequested, this,
                 [this](int row) { emit EditWordRequested(row, session_.WordCount()); });
     }

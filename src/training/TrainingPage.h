@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CompositionEngine;
 class LearningRecord;
@@ -88,6 +89,11 @@ public:
     /// Whether the questions are heard rather than read: the tick is on and can be used.
     bool Listening() const;
 
+    /// The book chosen in ComboBox1 (for its review too); none while no book is chosen.
+    std::optional<TrainingBookItem> ChosenBook() const;
+    /// The path of a book of the current folder.
+    QString BookPath(const QString &fileName) const;
+
     const QuizSession &Session() const { return session_; }
     QuizRandom &Random() { return random_; }
 
@@ -102,6 +108,10 @@ signals:
     void EditWordRequested(int row, int wordCount);
     /// The page shows again: a jump to a word that has not finished is dropped.
     void TrainingEntered();
+    /// Another book, or none, is chosen in ComboBox1.
+    void ChosenBookChanged();
+    /// 学習の記録 from the missed-words list: the chosen book's record is to be shown.
+    void LearningChartRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -128,6 +138,11 @@ private:
     /// Places the squares, texts, pictures, the quiz area and the procedure panel in Panel11.
     void LayoutPanel11();
     void JudgeBtnClick();
+    /// A judgement (or a question skipped by NEXT) into the learning record; the book list
+    /// again when the set's score was written.
+    void RecordJudgement(const QuizSession::Judgement &judgement);
+    /// The judged question's right answer on its result page, NEXT focused.
+    void ShowJudgedQuestion();
     void WriteShuffleLog();
     // LearningRecordProvider
     /// The record when it is kept; null otherwise (told once).

@@ -1,6 +1,7 @@
 #include "mainwindow/TrainingWordJump.h"
 #include "support/BookFiles.h"
 #include "support/MainWindowFixture.h"
+#include "training/MissedWordsPanel.h"
 #include "training/TQType1.h"
 #include "training/TStdScore.h"
 #include "training/TrainingPage.h"
@@ -19,9 +20,12 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -529,6 +533,47 @@ private slots:
             const QColor behind = image.pixelColor(area.topLeft());
             QVERIFY2(Contrast(note->palette().color(QPalette::WindowText), behind) >= 4.5, qPrintable(behind.name()));
         }
+    }
+
+    /// Opens 学習の記録 by trigger and returns the book title its dialog shows ("" when none opened).
+    QString LearningChartTitle(const std::function<void()> &trigger)
+    {
+        QString title;
+        QTimer::singleShot(0, w_, [&title] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                if (dialog->objectName() == u"LearningChartDialog")
+                    title = Find<QLabel>(dialog, "TitleLabel")->text();
+                dialog->reject();
+            }
+        });
+        trigger();
+        return title;
+    }
+
+    void theLearningRecordOpensForTheBookBeingTrained()
+    {
+        Start();
+        auto *showLearning = w_->findChild<QAction *>("ShowLearning");
+        QVERIFY(!showLearning->isEnabled());  // no book chosen yet
+        Choose("十語");
+        QVERIFY(showLearning->isEnabled());
+        QVERIFY(LearningChartTitle([&] { showLearning->trigger(); }).contains(QStringLiteral("十語")));
+
+        // A set whose every question is skipped ends with its verdict; the missed-words list
+        // opens the same record.
+        PressStart();
+        for (int i = 0; i < SetSize; ++i)
+            PressNext();
+        MissedWordsPanel *panel = nullptr;
+        QTRY_VERIFY((panel = FindPad<MissedWordsPanel>(w_)) && panel->isVisible());
+        QCOMPARE(Find<QTableWidget>(panel, "MissedWordsTable")->rowCount(), 10);
+        QVERIFY(LearningChartTitle([&] {
+                    QTest::mouseClick(Find<QPushButton>(panel, "RecordButton"), Qt::LeftButton);
+                }).contains(QStringLiteral("十語")));
+
+        // Back on the word-book page the action follows the open book again.
+        Find<QTabWidget>(w_, "PageControl1")->setCurrentIndex(TMainFrm::WordBook);
+        QCOMPARE(showLearning->isEnabled(), w_->findChild<WordBookPage *>()->Book().IsOpen());
     }
 
     void windowSizeStaysInTheStatusBarWhileTraining()

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -160,6 +161,44 @@ private slots:
         QList<int> expected = missed;
         std::sort(expected.begin(), expected.end());
         QCOMPARE(firstThree, expected);
+        QVERIFY(messages_.isEmpty());
+    }
+
+    void aSetWhoseLastQuestionIsSkippedIsRecordedWithItsVerdict()
+    {
+        page_->EnterTrainingPage();
+        Choose(0);
+        for (int i = 0; i < SetSize - 1; ++i) {
+            AnswerWith(page_.get(), Quiz().ExpectedAnswer());
+            PressNext(page_.get());
+        }
+        const int skipped = Quiz().CurrentWord();
+        PressNext(page_.get());  // the tenth question left unjudged
+        QCOMPARE(Quiz().Phase(), QuizPhase::SetOver);
+
+        // The verdict and the missed words show as after a judged last question.
+        MissedWordsPanel *panel = nullptr;
+        QTRY_VERIFY((panel = FindPad<MissedWordsPanel>(page_.get())) && panel->isVisible());
+        QVERIFY(Find<QLabel>(page_.get(), "ManImage")->isVisible());
+        auto *table = Find<QTableWidget>(panel, "MissedWordsTable");
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, MissedWordsPanel::ExpectedColumn)->text(), QStringLiteral("w%1").arg(skipped));
+
+        // The record holds the set: its score, and the skipped word as missed.
+        LearningRecord record;
+        QVERIFY(!record.Open(RecordPath()));
+        QCOMPARE(record.SetScores(Key()).size(), 1);
+        QCOMPARE(record.SetScores(Key())[0].score, 90);
+        QCOMPARE(
+            record.Boxes(Key()).value({QStringLiteral("w%1").arg(skipped), QStringLiteral("語%1").arg(skipped)}, -1),
+            0);
+        QCOMPARE(Books()->count(), 2);  // its review is offered
+
+        // 学習の記録 on the list asks for the chart of the book being trained.
+        QSignalSpy chart(page_.get(), &TrainingPage::LearningChartRequested);
+        QTest::mouseClick(Find<QPushButton>(panel, "RecordButton"), Qt::LeftButton);
+        QCOMPARE(chart.size(), 1);
+        QCOMPARE(page_->ChosenBook().value().fileName, QStringLiteral("words.utx"));
         QVERIFY(messages_.isEmpty());
     }
 
