@@ -1,6 +1,7 @@
 #include "training/LearningRecordAccess.h"
 
 #include "dialogs/MessageSeam.h"
+#include "learning/DatabaseReasons.h"
 #include "learning/LearningRecord.h"
 
 #include <QDir>
@@ -42,8 +43,13 @@ void LearningRecordAccess::TellOnce(QWidget *parent, const QString &text)
 QString RecordProblemText(const RecordProblem &problem)
 {
     const QString file = QDir::toNativeSeparators(problem.path);
-    const QString system =
-        problem.systemText.isEmpty() ? QString() : QStringLiteral("\n（%1）").arg(problem.systemText);
+    // The reason in Japanese where it is known; the database's own words only as a detail.
+    QString system;
+    if (!problem.systemText.isEmpty()) {
+        const QString reason = DatabaseReasonInJapanese(problem.systemText);
+        system =
+            QStringLiteral("\n%1（詳細：%2）").arg(reason.isEmpty() ? QString() : reason + u'\n', problem.systemText);
+    }
     switch (problem.kind) {
     case RecordProblem::Kind::NoDriver:
         return QStringLiteral("データベースの部品（Qt の SQLite ドライバ）が入っていません。"
