@@ -2,6 +2,7 @@
 
 #include "learning/LearningLogging.h"
 #include "learning/LearningSchema.h"
+#include "learning/ReviewGrading.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 
 #include <algorithm>
 #include <limits>
@@ -23,7 +25,7 @@ const QString kDriver = QStringLiteral("QSQLITE");
 const QString kConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=100");
 
 /// SQLite's primary result codes, which the driver reports as the native error code.
-enum SqliteCode { SqliteBusy = 5, SqliteLocked = 6, SqliteCorrupt = 11, SqliteNotADatabase = 26 };
+enum SqliteCode { SqliteError = 1, SqliteBusy = 5, SqliteLocked = 6, SqliteCorrupt = 11, SqliteNotADatabase = 26 };
 
 int PrimaryCode(const QSqlError &error)
 {
@@ -117,6 +119,34 @@ QDateTime FromMillis(qint64 millis)
     return QDateTime::fromMSecsSinceEpoch(millis, Qt::UTC);
 }
 
+/// The memory model's grade of a judgement: from the typed answer against the expected one
+/// when the caller knows it, else from the verdict alone. The judge's verdict stands: a right
+/// answer is never graded below Good, a wrong one never above Hard.
+ReviewGrade GradeOf(const JudgementRecord &judgement)
+{
+    if (judgement.expected.isEmpty())
+        return judgement.correct ? ReviewGrade::Good : ReviewGrade::Again;
+    const ReviewGrade grade = GradeOfAnswer(judgement.answer, judgement.expected, judgement.answerMilliseconds,
+                                            judgement.medianMsPerCharacter);
+    if (judgement.correct)
+        return std::max(grade, ReviewGrade::Good);
+    return grade == ReviewGrade::Hard ? ReviewGrade::Hard : ReviewGrade::Again;
+}
+
+/// A box goes up on a right answer only once per calendar day: repeats within a review of a few
+/// words would otherwise carry a word missed a minute ago to the top box. A clock set back
+/// (the last raise dated later) counts as another day, so it never holds a word back for long.
+int NextBox(int box, bool correct, const std::optional<qint64> &raisedMs, const QDateTime &at, bool &raised)
+{
+    raised = false;
+    if (!correct)
+        return 0;
+    if (raisedMs && FsrsScheduler::CalendarDaysBetween(FromMillis(*raisedMs), at) == 0)
+        return box;
+    raised = true;
+    return std::min(box + 1, TopBox);
+}
+
 QString NewConnectionName()
 {
     static QAtomicInteger<quint64> counter;
@@ -130,14 +160,18 @@ struct LearningRecord::Impl {
     struct Statements {
         explicit Statements(const QSqlDatabase &db)
             : findBook(db), insertBook(db), retitleBook(db), findWord(db), insertWord(db), insertJudgement(db),
-              moveBox(db), insertSet(db)
+              moveBox(db), insertSet(db), findMemory(db), writeMemory(db)
         {
         }
-        QSqlQuery findBook, insertBook, retitleBook, findWord, insertWord, insertJudgement, moveBox, insertSet;
+        QSqlQuery findBook, insertBook, retitleBook, findWord, insertWord, insertJudgement, moveBox, insertSet,
+            findMemory, writeMemory;
     };
     /// Why an open leaves the file alone: the kind and the database's words.
     using Refused = std::pair<RecordProblem::Kind, QString>;
 
+    explicit Impl(double desiredRetention) : scheduler(desiredRetention) {}
+
+    FsrsScheduler scheduler;
     QString connection;
     QString path;
     QSqlDatabase db;
@@ -211,8 +245,15 @@ struct LearningRecord::Impl {
 
     /// The book's row, made on its first write; its title follows the book's.
     bool WriteBook(const BookKey &book, qint64 &bookId);
-    /// The word's row and box, made at box 0 on its first write.
-    bool WriteWord(qint64 bookId, const WordKey &word, qint64 &wordId, int &box);
+    /// The word's row, box and last raise, made at box 0 on its first write.
+    bool WriteWord(qint64 bookId, const WordKey &word, qint64 &wordId, int &box, std::optional<qint64> &raisedMs);
+    /// Moves the word's memory state by a judgement.
+    bool ScheduleWord(qint64 bookId, qint64 wordId, ReviewGrade grade, const QDateTime &when, const QDateTime &now);
+    /// Each word's memory state from the first judgements of its log, as RecordJudgement would
+    /// have moved it: for a record from before the states were kept.
+    bool ReplayMemory();
+    static void Store(QSqlQuery &query, qint64 bookId, qint64 wordId, const MemoryState &state);
+    QList<DueWord> Due(const QString &condition, const QVariantList &values) const;
 
     std::optional<qint64> BookId(const BookKey &book) const;
     /// Whether a book has a recorded word whose box meets condition (against TopBox).
@@ -267,14 +308,14 @@ std::optional<RecordProblem> LearningRecord::Impl::OpenFile()
     if (current && !Prepare())
         return FailOpen(Kind::Damaged, SystemText(failure));
 
-    if (const QSqlError error = SetConnectionPragmas(); error.isValid())
-        return FailOpen(KindOnOpen(error), SystemText(error));
+    // An older file is brought up to date before the journal mode is set: a file whose tables
+    // refuse the steps is left byte for byte as it was.
     if (!current) {
         if (auto refused = UpgradeUnderLock())
             return FailOpen(refused->first, refused->second);
-        if (!Prepare())
-            return FailOpen(Kind::Damaged, SystemText(failure));
     }
+    if (const QSqlError error = SetConnectionPragmas(); error.isValid())
+        return FailOpen(KindOnOpen(error), SystemText(error));
     available = true;
     return std::nullopt;
 }
@@ -315,12 +356,20 @@ std::optional<LearningRecord::Impl::Refused> LearningRecord::Impl::UpgradeUnderL
     const learning_schema::Inspection inspection = learning_schema::Inspect(db);
     auto refused = Refusal(inspection);
     if (!refused) {
-        QSqlError error = learning_schema::Upgrade(db, inspection.version);
-        if (!error.isValid() && !Run(QStringLiteral("COMMIT")))
-            error = failure;
-        if (!error.isValid())
+        const QSqlError stepError = learning_schema::Upgrade(db, inspection.version);
+        if (stepError.isValid()) {
+            // A step that SQLite cannot run on these tables (other columns): they are not ours.
+            const bool foreign = PrimaryCode(stepError) == SqliteError;
+            refused = std::pair{foreign ? RecordProblem::Kind::Damaged : KindOnOpen(stepError), SystemText(stepError)};
+        } else if (!Prepare()) {
+            // Tables that took the steps but not our statements are not ours either: compiled
+            // before the commit, so such a file stays as it was.
+            refused = std::pair{RecordProblem::Kind::Damaged, SystemText(failure)};
+        } else if ((inspection.version >= 2 || ReplayMemory()) && Run(QStringLiteral("COMMIT"))) {
             return std::nullopt;
-        refused = std::pair{KindOnOpen(error), SystemText(error)};
+        } else {
+            refused = std::pair{KindOnOpen(failure), SystemText(failure)};
+        }
     }
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return refused;
@@ -334,12 +383,15 @@ bool LearningRecord::Impl::Prepare()
         {&s.findBook, "SELECT id, title FROM books WHERE language = ? AND folder = ? AND file_name = ?"},
         {&s.insertBook, "INSERT INTO books (language, folder, file_name, title) VALUES (?, ?, ?, ?)"},
         {&s.retitleBook, "UPDATE books SET title = ? WHERE id = ?"},
-        {&s.findWord, "SELECT id, box FROM words WHERE book_id = ? AND foreign_text = ? AND japanese = ?"},
+        {&s.findWord, "SELECT id, box, raised_ms FROM words WHERE book_id = ? AND foreign_text = ? AND japanese = ?"},
         {&s.insertWord, "INSERT INTO words (book_id, foreign_text, japanese, box) VALUES (?, ?, ?, 0)"},
-        {&s.insertJudgement,
-         "INSERT INTO judgements (book_id, word_id, answer, correct, first, time_ms) VALUES (?, ?, ?, ?, ?, ?)"},
-        {&s.moveBox, "UPDATE words SET box = ?, first_judged_ms = ? WHERE id = ?"},
+        {&s.insertJudgement, "INSERT INTO judgements (book_id, word_id, answer, correct, first, time_ms, uid)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?)"},
+        {&s.moveBox, "UPDATE words SET box = ?, first_judged_ms = ?, raised_ms = ? WHERE id = ?"},
         {&s.insertSet, "INSERT INTO sets (book_id, score, review, finished_ms) VALUES (?, ?, ?, ?)"},
+        {&s.findMemory, "SELECT difficulty, stability, last_review_ms, due_ms FROM memory WHERE word_id = ?"},
+        {&s.writeMemory, "INSERT OR REPLACE INTO memory (book_id, word_id, difficulty, stability, last_review_ms,"
+                         " due_ms) VALUES (?, ?, ?, ?, ?, ?)"},
     };
     for (const auto &[query, sql] : all) {
         query->setForwardOnly(true);
@@ -380,7 +432,8 @@ bool LearningRecord::Impl::WriteBook(const BookKey &book, qint64 &bookId)
     return true;
 }
 
-bool LearningRecord::Impl::WriteWord(qint64 bookId, const WordKey &word, qint64 &wordId, int &box)
+bool LearningRecord::Impl::WriteWord(qint64 bookId, const WordKey &word, qint64 &wordId, int &box,
+                                     std::optional<qint64> &raisedMs)
 {
     Statements &s = *statements;
     s.findWord.bindValue(0, bookId);
@@ -391,6 +444,7 @@ bool LearningRecord::Impl::WriteWord(qint64 bookId, const WordKey &word, qint64 
     if (s.findWord.next()) {
         wordId = s.findWord.value(0).toLongLong();
         box = s.findWord.value(1).toInt();
+        raisedMs = s.findWord.value(2).isNull() ? std::nullopt : std::optional(s.findWord.value(2).toLongLong());
         s.findWord.finish();
         return true;
     }
@@ -402,7 +456,76 @@ bool LearningRecord::Impl::WriteWord(qint64 bookId, const WordKey &word, qint64 
         return false;
     wordId = s.insertWord.lastInsertId().toLongLong();
     box = 0;
+    raisedMs.reset();
     return true;
+}
+
+void LearningRecord::Impl::Store(QSqlQuery &query, qint64 bookId, qint64 wordId, const MemoryState &state)
+{
+    query.bindValue(0, bookId);
+    query.bindValue(1, wordId);
+    query.bindValue(2, state.memory.difficulty);
+    query.bindValue(3, state.memory.stability);
+    query.bindValue(4, state.lastReview.toMSecsSinceEpoch());
+    query.bindValue(5, state.due.toMSecsSinceEpoch());
+}
+
+bool LearningRecord::Impl::ScheduleWord(qint64 bookId, qint64 wordId, ReviewGrade grade, const QDateTime &when,
+                                        const QDateTime &now)
+{
+    Statements &s = *statements;
+    s.findMemory.bindValue(0, wordId);
+    if (!Run(s.findMemory))
+        return false;
+    MemoryState state;
+    if (s.findMemory.next()) {
+        state.memory = Memory{s.findMemory.value(1).toDouble(), s.findMemory.value(0).toDouble()};
+        state.lastReview = FromMillis(s.findMemory.value(2).toLongLong());
+        state.due = FromMillis(s.findMemory.value(3).toLongLong());
+    }
+    s.findMemory.finish();
+    const MemoryState next = scheduler.Schedule(state, grade, when, now);
+    if (!state.IsNew() && next.memory.stability == state.memory.stability &&
+        next.memory.difficulty == state.memory.difficulty && next.lastReview == state.lastReview &&
+        next.due == state.due)
+        return true;  // a repeat the same day: nothing to write
+    Store(s.writeMemory, bookId, wordId, next);
+    return Run(s.writeMemory);
+}
+
+bool LearningRecord::Impl::ReplayMemory()
+{
+    QSqlQuery log(db);
+    log.setForwardOnly(true);
+    if (!log.exec(QStringLiteral("SELECT book_id, word_id, correct, time_ms FROM judgements WHERE first = 1"
+                                 " ORDER BY word_id, time_ms, id"))) {
+        failure = log.lastError();
+        return false;
+    }
+    QSqlQuery write(db);
+    write.prepare(QStringLiteral("INSERT OR REPLACE INTO memory (book_id, word_id, difficulty, stability,"
+                                 " last_review_ms, due_ms) VALUES (?, ?, ?, ?, ?, ?)"));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    qint64 bookId = 0;
+    qint64 wordId = -1;
+    MemoryState state;
+    const auto store = [&] { return state.IsNew() || (Store(write, bookId, wordId, state), Run(write)); };
+    while (log.next()) {
+        if (log.value(1).toLongLong() != wordId) {
+            if (!store())
+                return false;
+            state = MemoryState{};
+            bookId = log.value(0).toLongLong();
+            wordId = log.value(1).toLongLong();
+        }
+        const ReviewGrade grade = log.value(2).toBool() ? ReviewGrade::Good : ReviewGrade::Again;
+        state = scheduler.Schedule(state, grade, FromMillis(log.value(3).toLongLong()), now);
+    }
+    if (log.lastError().isValid()) {
+        failure = log.lastError();
+        return false;
+    }
+    return store();
 }
 
 std::optional<qint64> LearningRecord::Impl::BookId(const BookKey &book) const
@@ -431,7 +554,7 @@ bool LearningRecord::Impl::HasWordsWhere(const BookKey &book, const QString &con
     return RunRead(query) && query.next() && query.value(0).toBool();
 }
 
-LearningRecord::LearningRecord() : impl_(std::make_unique<Impl>()) {}
+LearningRecord::LearningRecord(double desiredRetention) : impl_(std::make_unique<Impl>(desiredRetention)) {}
 
 LearningRecord::~LearningRecord() = default;
 
@@ -453,6 +576,16 @@ std::optional<RecordProblem> LearningRecord::Problem() const
     return impl_->problem;
 }
 
+void LearningRecord::SetDesiredRetention(double retention)
+{
+    impl_->scheduler.SetDesiredRetention(retention);
+}
+
+double LearningRecord::DesiredRetention() const
+{
+    return impl_->scheduler.DesiredRetention();
+}
+
 bool LearningRecord::RecordJudgement(const JudgementRecord &judgement)
 {
     if (!impl_->available)
@@ -461,11 +594,15 @@ bool LearningRecord::RecordJudgement(const JudgementRecord &judgement)
     if (judgement.word.foreign.isEmpty() || !judgement.book.IsValid())
         return true;
     const qint64 time = Millis(judgement.time);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime when = std::min(FromMillis(time), now);
     return impl_->Write([&] {
         qint64 bookId = 0;
         qint64 wordId = 0;
         int box = 0;
-        if (!impl_->WriteBook(judgement.book, bookId) || !impl_->WriteWord(bookId, judgement.word, wordId, box))
+        std::optional<qint64> raisedMs;
+        if (!impl_->WriteBook(judgement.book, bookId) ||
+            !impl_->WriteWord(bookId, judgement.word, wordId, box, raisedMs))
             return false;
         Impl::Statements &s = *impl_->statements;
         s.insertJudgement.bindValue(0, bookId);
@@ -474,14 +611,18 @@ bool LearningRecord::RecordJudgement(const JudgementRecord &judgement)
         s.insertJudgement.bindValue(3, judgement.correct ? 1 : 0);
         s.insertJudgement.bindValue(4, judgement.first ? 1 : 0);
         s.insertJudgement.bindValue(5, time);
+        s.insertJudgement.bindValue(6, QUuid::createUuid().toString(QUuid::WithoutBraces));
         if (!impl_->Run(s.insertJudgement))
             return false;
         if (!judgement.first)
-            return true;  // a second try at the same question never moves the box
-        s.moveBox.bindValue(0, judgement.correct ? std::min(box + 1, TopBox) : 0);
+            return true;  // a second try at the same question moves neither box nor memory
+        bool raised = false;
+        s.moveBox.bindValue(0, NextBox(box, judgement.correct, raisedMs, when, raised));
         s.moveBox.bindValue(1, time);
-        s.moveBox.bindValue(2, wordId);
-        return impl_->Run(s.moveBox);
+        const std::optional<qint64> raisedNow = raised ? std::optional(when.toMSecsSinceEpoch()) : raisedMs;
+        s.moveBox.bindValue(2, raisedNow ? QVariant(*raisedNow) : QVariant(QMetaType::fromType<qint64>()));
+        s.moveBox.bindValue(3, wordId);
+        return impl_->Run(s.moveBox) && impl_->ScheduleWord(bookId, wordId, GradeOf(judgement), when, now);
     });
 }
 
@@ -603,4 +744,63 @@ QList<SetRecord> LearningRecord::SetScores(const BookKey &book) const
         sets.append(
             SetRecord{query.value(0).toInt(), query.value(1).toBool(), FromMillis(query.value(2).toLongLong())});
     return sets;
+}
+
+QHash<WordKey, MemoryState> LearningRecord::MemoryStates(const BookKey &book) const
+{
+    QHash<WordKey, MemoryState> states;
+    const std::optional<qint64> bookId = impl_->BookId(book);
+    if (!bookId)
+        return states;
+    QSqlQuery query = impl_->Select(
+        QStringLiteral("SELECT w.foreign_text, w.japanese, m.difficulty, m.stability, m.last_review_ms, m.due_ms"
+                       " FROM memory m JOIN words w ON w.id = m.word_id WHERE m.book_id = ?"));
+    query.bindValue(0, *bookId);
+    if (!impl_->RunRead(query))
+        return states;
+    while (query.next())
+        states.insert(WordKey{FromStored(query.value(0).toString()), FromStored(query.value(1).toString())},
+                      MemoryState{Memory{query.value(3).toDouble(), query.value(2).toDouble()},
+                                  FromMillis(query.value(4).toLongLong()), FromMillis(query.value(5).toLongLong())});
+    return states;
+}
+
+QList<DueWord> LearningRecord::Impl::Due(const QString &condition, const QVariantList &values) const
+{
+    QList<DueWord> due;
+    if (!available)
+        return due;
+    QSqlQuery query =
+        Select(QStringLiteral("SELECT b.language, b.folder, b.file_name, b.title, w.foreign_text, w.japanese,"
+                              " m.difficulty, m.stability, m.last_review_ms, m.due_ms"
+                              " FROM memory m JOIN words w ON w.id = m.word_id JOIN books b ON b.id = m.book_id"
+                              " WHERE %1 ORDER BY m.due_ms, m.word_id")
+                   .arg(condition));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values[i]);
+    if (!RunRead(query))
+        return due;
+    while (query.next())
+        due.append(
+            DueWord{BookKey{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                            FromStored(query.value(3).toString())},
+                    WordKey{FromStored(query.value(4).toString()), FromStored(query.value(5).toString())},
+                    MemoryState{Memory{query.value(7).toDouble(), query.value(6).toDouble()},
+                                FromMillis(query.value(8).toLongLong()), FromMillis(query.value(9).toLongLong())}});
+    return due;
+}
+
+QList<DueWord> LearningRecord::DueWords(const BookKey &book, const QDateTime &by) const
+{
+    const std::optional<qint64> bookId = impl_->BookId(book);
+    if (!bookId)
+        return {};
+    return impl_->Due(QStringLiteral("m.book_id = ? AND m.due_ms <= ?"), {*bookId, Millis(by)});
+}
+
+QList<DueWord> LearningRecord::DueWords(const QDateTime &by, const QString &language) const
+{
+    if (language.isEmpty())
+        return impl_->Due(QStringLiteral("m.due_ms <= ?"), {Millis(by)});
+    return impl_->Due(QStringLiteral("m.due_ms <= ? AND b.language = ?"), {Millis(by), language});
 }

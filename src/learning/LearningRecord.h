@@ -21,7 +21,8 @@ class QSqlDatabase;
 class LearningRecord
 {
 public:
-    LearningRecord();
+    /// desiredRetention: the chance of recall at which a word falls due (see FsrsScheduler).
+    explicit LearningRecord(double desiredRetention = FsrsScheduler::DefaultRetention);
     ~LearningRecord();
     LearningRecord(const LearningRecord &) = delete;
     LearningRecord &operator=(const LearningRecord &) = delete;
@@ -34,9 +35,19 @@ public:
     /// Why the record is not kept: the open's problem, or the first write that failed.
     std::optional<RecordProblem> Problem() const;
 
-    /// Writes a judgement; on its word's first judgement in a question, moves the word's box:
-    /// wrong to 0, right one box up (at most TopBox). False when it could not be written (the
-    /// record is unavailable from then on).
+    /// The chance of recall at which a word falls due, clamped to the model's range; it
+    /// applies to the judgements recorded from then on.
+    void SetDesiredRetention(double retention);
+    double DesiredRetention() const;
+
+    /// Writes a judgement under a new unique id. On its word's first judgement in a question:
+    /// - the box: wrong drops it to 0 at any time; right moves it one box up (at most TopBox)
+    ///   only if it has not gone up yet that calendar day, so repeats within a day never carry
+    ///   a word up more than one box, while a lapse the same day still counts;
+    /// - the memory state: scheduled by FsrsScheduler with the grade of the answer (only the
+    ///   word's first judgement of a calendar day moves it).
+    /// A judgement dated after now counts as made now for both. False when it could not be
+    /// written (the record is unavailable from then on).
     bool RecordJudgement(const JudgementRecord &judgement);
     /// Writes the score of a finished set.
     bool RecordSet(const BookKey &book, const SetRecord &set);
@@ -58,6 +69,14 @@ public:
     BoxCounts CountBoxes(const BookKey &book, const QList<WordKey> &words) const;
     /// The scores of a book's finished sets, oldest first.
     QList<SetRecord> SetScores(const BookKey &book) const;
+
+    /// The memory state of each scheduled word of a book.
+    QHash<WordKey, MemoryState> MemoryStates(const BookKey &book) const;
+    /// The words of a book due at or before a time, the longest overdue first (one indexed
+    /// range; no book needs reading).
+    QList<DueWord> DueWords(const BookKey &book, const QDateTime &by) const;
+    /// The same across all books, or across the books of one language when it is given.
+    QList<DueWord> DueWords(const QDateTime &by, const QString &language = QString()) const;
 
 private:
     struct Impl;

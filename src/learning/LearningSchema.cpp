@@ -4,8 +4,19 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace learning_schema {
 namespace {
+
+/// A random (version 4) UUID in SQL, lower-case with hyphens as QUuid writes it: the id of a
+/// judgement written by an older program or by another writer that names none.
+QString NewUuidSql()
+{
+    return QStringLiteral("lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' ||"
+                          " substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + (random() & 3), 1) ||"
+                          " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))");
+}
 
 /// The steps: Steps()[n] takes a file of version n to version n + 1.
 const QList<QStringList> &Steps()
@@ -48,6 +59,42 @@ const QList<QStringList> &Steps()
                            " review INTEGER NOT NULL CHECK (review IN (0, 1)),"
                            " finished_ms INTEGER NOT NULL)"),
             QStringLiteral("CREATE INDEX sets_by_book ON sets (book_id, finished_ms)"),
+        },
+        // 1 → 2: every judgement gets a unique id, so that a log merged twice counts nothing
+        // twice (the table is built again: SQLite adds no column with a computed default); a
+        // word's box remembers when it last went up, so that it goes up once a day; and each
+        // word's memory state (the record fills it from the log after this step).
+        {
+            QStringLiteral("CREATE TABLE judgements_2 ("
+                           " id INTEGER PRIMARY KEY,"
+                           " book_id INTEGER NOT NULL REFERENCES books (id),"
+                           " word_id INTEGER NOT NULL REFERENCES words (id),"
+                           " answer TEXT NOT NULL,"
+                           " correct INTEGER NOT NULL CHECK (correct IN (0, 1)),"
+                           " first INTEGER NOT NULL CHECK (first IN (0, 1)),"
+                           " time_ms INTEGER NOT NULL,"
+                           " uid TEXT NOT NULL DEFAULT (%1))")
+                .arg(NewUuidSql()),
+            QStringLiteral("INSERT INTO judgements_2 (id, book_id, word_id, answer, correct, first, time_ms)"
+                           " SELECT id, book_id, word_id, answer, correct, first, time_ms FROM judgements"),
+            QStringLiteral("DROP TABLE judgements"),
+            QStringLiteral("ALTER TABLE judgements_2 RENAME TO judgements"),
+            QStringLiteral("CREATE INDEX judgements_by_word ON judgements (word_id, time_ms)"),
+            QStringLiteral("CREATE UNIQUE INDEX judgements_by_uid ON judgements (uid)"),
+            // Before this step a box could go up any number of times a day: a word above box 0
+            // counts as raised at its last first judgement.
+            QStringLiteral("ALTER TABLE words ADD COLUMN raised_ms INTEGER"),
+            QStringLiteral("UPDATE words SET raised_ms = first_judged_ms WHERE box > 0"),
+            QStringLiteral("CREATE TABLE memory ("
+                           " word_id INTEGER PRIMARY KEY REFERENCES words (id),"
+                           " book_id INTEGER NOT NULL REFERENCES books (id),"
+                           " difficulty REAL NOT NULL,"
+                           " stability REAL NOT NULL,"
+                           " last_review_ms INTEGER NOT NULL,"
+                           " due_ms INTEGER NOT NULL)"),
+            // The words due by a time, of one book or of all.
+            QStringLiteral("CREATE INDEX memory_by_book_due ON memory (book_id, due_ms)"),
+            QStringLiteral("CREATE INDEX memory_by_due ON memory (due_ms)"),
         },
     };
     return steps;
@@ -100,10 +147,10 @@ Inspection Inspect(const QSqlDatabase &db)
     return inspection;
 }
 
-QSqlError Upgrade(const QSqlDatabase &db, int fromVersion)
+QSqlError Upgrade(const QSqlDatabase &db, int fromVersion, int toVersion)
 {
     QSqlQuery query(db);
-    for (int version = fromVersion; version < CurrentVersion(); ++version) {
+    for (int version = fromVersion; version < std::min(toVersion, CurrentVersion()); ++version) {
         for (const QString &statement : Steps()[version])
             if (!query.exec(statement))
                 return query.lastError();

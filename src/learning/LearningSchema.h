@@ -22,8 +22,9 @@ struct Inspection {
 };
 Inspection Inspect(const QSqlDatabase &db);
 
-/// Runs the steps from `fromVersion` up to CurrentVersion(), each ending with its version
-/// number, inside the caller's transaction. An invalid error when every step ran.
-QSqlError Upgrade(const QSqlDatabase &db, int fromVersion);
+/// Runs the steps from `fromVersion` up to `toVersion` (at most CurrentVersion()), each ending
+/// with its version number, inside the caller's transaction. An invalid error when every step
+/// ran.
+QSqlError Upgrade(const QSqlDatabase &db, int fromVersion, int toVersion = CurrentVersion());
 
 }  // namespace learning_schema

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learning/FsrsScheduler.h"
+
 #include <QDateTime>
 #include <QHashFunctions>
 #include <QList>
@@ -7,8 +9,11 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
+#include <utility>
 
-/// The highest box: a word answered right at its first judgement in four questions in a row.
+/// The highest box: a word answered right at its first judgement in four questions in a row,
+/// on four calendar days (a box goes up at most once a day).
 inline constexpr int TopBox = 4;
 
 /// A book as the record knows it: its language, folder and file name. The title is kept as
@@ -33,14 +38,33 @@ inline size_t qHash(const WordKey &key, size_t seed = 0)
     return qHashMulti(seed, key.foreign, key.japanese);
 }
 
-/// One judged question.
+/// One judged question. The last three fields refine the memory model's grade (see
+/// GradeOfAnswer); without them a right answer is Good and a wrong one Again.
 struct JudgementRecord {
+    JudgementRecord() = default;
+    /// What every caller knows; the grade's refinements are set by name.
+    JudgementRecord(BookKey book, WordKey word, QString answer, bool correct, bool first, QDateTime time)
+        : book(std::move(book)), word(std::move(word)), answer(std::move(answer)), correct(correct), first(first),
+          time(std::move(time))
+    {
+    }
+
     BookKey book;
     WordKey word;
     QString answer;  ///< the typed answer as judged (trimmed)
     bool correct = false;
     bool first = false;  ///< the question's first judgement: only this one moves the box
     QDateTime time;
+    QString expected;                            ///< the answer the judge expected, if known
+    std::optional<qint64> answerMilliseconds;    ///< the time taken to answer, if known
+    std::optional<double> medianMsPerCharacter;  ///< the learner's usual time per character
+};
+
+/// A word due for review: its book, its texts and its schedule.
+struct DueWord {
+    BookKey book;
+    WordKey word;
+    MemoryState state;
 };
 
 /// One finished set of ten questions.

@@ -1,7 +1,10 @@
-// The learning record: what it writes reads back, the box rules, the review choice, and the
-// files it refuses (damaged, newer, locked) left as they were; a killed writer loses nothing
-// it had committed.
+// The learning record: what it writes reads back, the box rules and the memory states, the
+// review choice and the due words, an older record brought up to date, and the files it refuses
+// (damaged, newer, locked) left as they were; a killed writer loses nothing it had committed.
 #include "learning/LearningRecord.h"
+
+#include "learning/DatabaseReasons.h"
+#include "learning/LearningSchema.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,10 +21,12 @@
 #include <functional>
 
 Q_DECLARE_METATYPE(RecordProblem::Kind)
+Q_DECLARE_METATYPE(ReviewGrade)
 
 namespace {
 
 const QDateTime kStart = QDateTime(QDate(2024, 4, 1), QTime(9, 0), Qt::UTC);
+const QRegularExpression kUuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
 
 BookKey Book(const QString &fileName = QStringLiteral("words.utx"), const QString &title = QStringLiteral("単語"))
 {
@@ -169,32 +174,220 @@ private slots:
         QCOMPARE(record.ReviewWords(Book(), words, 100).size(), words.size());
     }
 
-    void boxMoves_data()
+    void boxAndMemoryMoves_data()
     {
-        // Each step: F first judgement, L later one; + right, - wrong.
+        // Each step: the day, F first judgement in a question or L a later one, + right, - wrong.
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("box");
-        QTest::addRow("right at its first question") << QStringList{"F+"} << 1;
-        QTest::addRow("wrong at its first question") << QStringList{"F-"} << 0;
-        QTest::addRow("four rights reach the top") << QStringList{"F+", "F+", "F+", "F+"} << TopBox;
-        QTest::addRow("the top is the last box") << QStringList{"F+", "F+", "F+", "F+", "F+", "F+"} << TopBox;
-        QTest::addRow("wrong drops from the top to 0") << QStringList{"F+", "F+", "F+", "F+", "F-"} << 0;
-        QTest::addRow("up again after a drop") << QStringList{"F+", "F+", "F-", "F+"} << 1;
-        QTest::addRow("later wrong never moves it down") << QStringList{"F+", "F+", "L-", "L-"} << 2;
-        QTest::addRow("later right never moves it up") << QStringList{"F-", "L+", "L+"} << 0;
-        QTest::addRow("first seen at a later one: box 0") << QStringList{"L+"} << 0;
+        QTest::addRow("right at its first question") << QStringList{"0F+"} << 1;
+        QTest::addRow("wrong at its first question") << QStringList{"0F-"} << 0;
+        QTest::addRow("four days right reach the top") << QStringList{"0F+", "1F+", "2F+", "3F+"} << TopBox;
+        QTest::addRow("the top is the last box") << QStringList{"0F+", "1F+", "2F+", "3F+", "4F+", "5F+"} << TopBox;
+        QTest::addRow("wrong drops from the top to 0") << QStringList{"0F+", "1F+", "2F+", "3F+", "4F-"} << 0;
+        QTest::addRow("up again the next day after a drop") << QStringList{"0F+", "1F+", "2F-", "3F+"} << 1;
+        // A review of a few words asks each again and again within minutes: one box a day.
+        QTest::addRow("same-day repeats go up once") << QStringList{"0F+", "0F+", "0F+", "0F+", "0F+"} << 1;
+        QTest::addRow("same-day repeats, then the next day") << QStringList{"0F+", "0F+", "0F+", "1F+", "1F+"} << 2;
+        QTest::addRow("a lapse the same day counts") << QStringList{"0F+", "1F+", "1F-"} << 0;
+        QTest::addRow("right again after a same-day lapse") << QStringList{"0F+", "1F+", "1F-", "1F+"} << 0;
+        QTest::addRow("missed, then right the same day") << QStringList{"0F-", "0F+", "0F+"} << 1;
+        QTest::addRow("a long gap") << QStringList{"0F+", "400F+"} << 2;
+        QTest::addRow("a lapse after a long gap") << QStringList{"0F+", "1F+", "400F-"} << 0;
+        QTest::addRow("later wrong never moves it down") << QStringList{"0F+", "1F+", "1L-", "2L-"} << 2;
+        QTest::addRow("later right never moves it up") << QStringList{"0F-", "0L+", "1L+"} << 0;
+        QTest::addRow("first seen at a later one: box 0") << QStringList{"0L+"} << 0;
+        // A clock set back counts as another day: the word is not held back until it catches up.
+        QTest::addRow("a clock set back") << QStringList{"5F+", "2F+"} << 2;
     }
-    void boxMoves()
+    void boxAndMemoryMoves()
     {
         QFETCH(QStringList, steps);
         QFETCH(int, box);
         LearningRecord record;
         QVERIFY(!record.Open(Path()));
-        for (const QString &step : steps)
-            QVERIFY(record.RecordJudgement(Judged(Word("w"), step[1] == '+', step[0] == 'F')));
+        // The memory follows the scheduler's rule: each first judgement in a question reaches it
+        // with its verdict's grade, later ones never.
+        const FsrsScheduler scheduler;
+        MemoryState expected;
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QString &step = steps[i];
+            const QDateTime time = kStart.addDays(step.chopped(2).toInt()).addSecs(60 * i);
+            const bool correct = step.endsWith('+');
+            const bool first = step[step.size() - 2] == 'F';
+            QVERIFY(record.RecordJudgement(Judged(Word("w"), correct, first, time)));
+            if (first)
+                expected = scheduler.Schedule(expected, correct ? ReviewGrade::Good : ReviewGrade::Again, time);
+        }
         QCOMPARE(record.Boxes(Book()).value(Word("w"), -1), box);
         QCOMPARE(record.HasWordsInTop(Book()), box == TopBox);
         QCOMPARE(record.HasWordsBelowTop(Book()), box < TopBox);
+
+        const QHash<WordKey, MemoryState> states = record.MemoryStates(Book());
+        QCOMPARE(states.size(), expected.IsNew() ? 0 : 1);
+        if (expected.IsNew())
+            return;
+        const MemoryState state = states.value(Word("w"));
+        QCOMPARE(state.memory.stability, expected.memory.stability);
+        QCOMPARE(state.memory.difficulty, expected.memory.difficulty);
+        QCOMPARE(state.lastReview, expected.lastReview);
+        QCOMPARE(state.due, expected.due);
+    }
+
+    void gradeComesFromTheAnswer_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("correct");
+        QTest::addColumn<QString>("expected");  // empty: the caller knows only the verdict
+        QTest::addColumn<int>("milliseconds");  // -1: not known
+        QTest::addColumn<ReviewGrade>("grade");
+        QTest::addRow("verdict only, right") << "café" << true << "" << -1 << ReviewGrade::Good;
+        QTest::addRow("verdict only, wrong") << "cafe" << false << "" << -1 << ReviewGrade::Again;
+        QTest::addRow("wrong") << "thé" << false << "café" << -1 << ReviewGrade::Again;
+        QTest::addRow("wrong only by its accent") << "cafe" << false << "café" << -1 << ReviewGrade::Hard;
+        QTest::addRow("right") << "café" << true << "café" << -1 << ReviewGrade::Good;
+        QTest::addRow("right and quick") << "café" << true << "café" << 500 << ReviewGrade::Easy;
+        QTest::addRow("right and slow") << "café" << true << "café" << 4000 << ReviewGrade::Good;
+        // The judge's verdict stands where the texts would say otherwise.
+        QTest::addRow("judged right, texts differ") << "cafe" << true << "café" << 500 << ReviewGrade::Good;
+        QTest::addRow("judged wrong, texts equal") << "café" << false << "café" << 500 << ReviewGrade::Again;
+    }
+    void gradeComesFromTheAnswer()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, correct);
+        QFETCH(QString, expected);
+        QFETCH(int, milliseconds);
+        QFETCH(ReviewGrade, grade);
+        LearningRecord record;
+        QVERIFY(!record.Open(Path()));
+        JudgementRecord judgement(Book(), Word("café"), answer, correct, true, kStart);
+        judgement.expected = expected;
+        if (milliseconds >= 0)
+            judgement.answerMilliseconds = milliseconds;
+        judgement.medianMsPerCharacter = 500;  // four letters: 2 s is usual, 1.2 s quick
+        QVERIFY(record.RecordJudgement(judgement));
+        // A first review's stability is the model's weight for its grade.
+        QCOMPARE(record.MemoryStates(Book()).value(Word("café")).memory.stability,
+                 FsrsScheduler().InitialStability(grade));
+    }
+
+    void retentionSetsTheDueTime()
+    {
+        // A higher desired retention makes a word due sooner.
+        QList<QDateTime> due;
+        for (double retention : {0.80, 0.97}) {
+            QFile::remove(Path());
+            LearningRecord record(retention);
+            QCOMPARE(record.DesiredRetention(), retention);
+            QVERIFY(!record.Open(Path()));
+            QVERIFY(record.RecordJudgement(Judged(Word("w"), true, true, kStart)));
+            QVERIFY(record.RecordJudgement(Judged(Word("w"), true, true, kStart.addDays(3))));
+            due.append(record.MemoryStates(Book()).value(Word("w")).due);
+        }
+        QCOMPARE_GT(due[0], due[1]);
+        QCOMPARE_GT(due[1], kStart.addDays(3));
+    }
+
+    void dueWordsByBookAndLanguage()
+    {
+        LearningRecord record;
+        QVERIFY(!record.Open(Path()));
+        const BookKey french{QStringLiteral("F"), QStringLiteral("bookS"), QStringLiteral("fr.utx"), "仏"};
+        // Missed words are due the next day, right ones (Good) three days later.
+        QVERIFY(record.RecordJudgement(Judged(Word("right"), true, true, kStart)));
+        QVERIFY(record.RecordJudgement(Judged(Word("missed"), false, true, kStart.addSecs(60))));
+        QVERIFY(record.RecordJudgement(Judged(Word("other"), false, true, kStart, Book("other.utx"))));
+        QVERIFY(record.RecordJudgement(Judged(Word("mot"), false, true, kStart, french)));
+        const auto names = [](const QList<DueWord> &due) {
+            QStringList names;
+            for (const DueWord &word : due)
+                names.append(word.book.fileName + '/' + word.word.foreign);
+            return names;
+        };
+        QVERIFY(record.DueWords(Book(), kStart.addSecs(3600)).isEmpty());
+        QCOMPARE(names(record.DueWords(Book(), kStart.addDays(1).addSecs(60))), QStringList{"words.utx/missed"});
+        QCOMPARE(names(record.DueWords(Book(), kStart.addDays(3))),
+                 (QStringList{"words.utx/missed", "words.utx/right"}));
+        // Across the books of a language, longest overdue first; all languages without one.
+        QCOMPARE(names(record.DueWords(kStart.addDays(1).addSecs(60), "E")),
+                 (QStringList{"other.utx/other", "words.utx/missed"}));
+        QCOMPARE(record.DueWords(kStart.addDays(1).addSecs(60)).size(), 3);
+        QCOMPARE(record.DueWords(kStart.addDays(1), "F").value(0).book.title, QStringLiteral("仏"));
+        QVERIFY(record.DueWords(Book("never.utx"), kStart.addDays(9)).isEmpty());
+        QCOMPARE(record.MemoryStates(Book()).size(), 2);
+
+        // A judgement dated in the future counts as made now: due within its interval from now.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY(record.RecordJudgement(Judged(Word("future"), false, true, now.addYears(5))));
+        const MemoryState future = record.MemoryStates(Book()).value(Word("future"));
+        QCOMPARE_LE(future.lastReview, QDateTime::currentDateTimeUtc());
+        QCOMPARE_LE(future.due, QDateTime::currentDateTimeUtc().addDays(1));
+
+        // Both reads are one range of an index.
+        OtherConnection other(Path());
+        QSqlQuery plan(QSqlDatabase::database("other program"));
+        for (const char *where : {"due_ms <= 5", "book_id = 1 AND due_ms <= 5"}) {
+            QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT word_id FROM memory WHERE %1").arg(where)));
+            QString steps;
+            while (plan.next())
+                steps += plan.value(3).toString();
+            QVERIFY2(steps.contains("USING INDEX") || steps.contains("USING COVERING INDEX"), qPrintable(steps));
+        }
+    }
+
+    void olderRecordIsBroughtUpToDate()
+    {
+        // A record as the first version wrote it: "a" right on two days (box 2), "b" missed.
+        {
+            OtherConnection other(Path());
+            QVERIFY(!learning_schema::Upgrade(QSqlDatabase::database("other program"), 0, 1).isValid());
+            const qint64 day0 = kStart.toMSecsSinceEpoch(), day1 = kStart.addDays(1).toMSecsSinceEpoch();
+            for (const QString &sql :
+                 {QStringLiteral("INSERT INTO books VALUES (1, 'E', 'bookS', 'words.utx', '単語')"),
+                  QStringLiteral("INSERT INTO words VALUES (1, 1, 'a', 'ja', 2, %1), (2, 1, 'b', 'jb', 0, %1)")
+                      .arg(day1),
+                  QStringLiteral("INSERT INTO judgements VALUES (1, 1, 1, 'a', 1, 1, %1), (2, 1, 1, 'a', 1, 1, %2),"
+                                 " (3, 1, 1, 'a', 1, 0, %2), (4, 1, 1, 'a', 1, 0, %2), (5, 1, 2, 'x', 0, 1, %2)")
+                      .arg(day0)
+                      .arg(day1)})
+                QVERIFY(other.Run(sql));
+        }
+        {
+            LearningRecord record;
+            QVERIFY(!record.Open(Path()));
+            QCOMPARE(record.Boxes(Book()), (QHash<WordKey, int>{{Word("a"), 2}, {Word("b"), 0}}));
+            // The memory states come from the log's first judgements.
+            const FsrsScheduler scheduler;
+            const MemoryState a = scheduler.Schedule(scheduler.Schedule({}, ReviewGrade::Good, kStart),
+                                                     ReviewGrade::Good, kStart.addDays(1));
+            const QHash<WordKey, MemoryState> states = record.MemoryStates(Book());
+            QCOMPARE(states.value(Word("a")).memory.stability, a.memory.stability);
+            QCOMPARE(states.value(Word("a")).due, a.due);
+            QCOMPARE(states.value(Word("b")).memory.stability, scheduler.InitialStability(ReviewGrade::Again));
+            // "a" went up on its last day already: not again that day, the next day it does.
+            QVERIFY(record.RecordJudgement(Judged(Word("a"), true, true, kStart.addDays(1).addSecs(60))));
+            QCOMPARE(record.Boxes(Book()).value(Word("a")), 2);
+            QVERIFY(record.RecordJudgement(Judged(Word("a"), true, true, kStart.addDays(2))));
+            QCOMPARE(record.Boxes(Book()).value(Word("a")), 3);
+        }
+        OtherConnection other(Path());
+        QSqlQuery query(QSqlDatabase::database("other program"));
+        QVERIFY(query.exec("PRAGMA user_version") && query.next());
+        QCOMPARE(query.value(0).toInt(), learning_schema::CurrentVersion());
+        // Every judgement, the old and the new, has its own id; equal rows too.
+        QVERIFY(query.exec("SELECT uid FROM judgements ORDER BY id"));
+        QSet<QString> ids;
+        while (query.next()) {
+            QVERIFY2(kUuid.match(query.value(0).toString()).hasMatch(), qPrintable(query.value(0).toString()));
+            ids.insert(query.value(0).toString());
+        }
+        QCOMPARE(ids.size(), 7);
+        // The same id twice is refused, so a merged log cannot count a judgement twice.
+        QVERIFY(query.exec("SELECT uid FROM judgements LIMIT 1") && query.next());
+        const QString uid = query.value(0).toString();
+        QVERIFY(!query.exec(QStringLiteral("INSERT INTO judgements (book_id, word_id, answer, correct, first, time_ms,"
+                                           " uid) VALUES (1, 1, 'a', 1, 1, 0, '%1')")
+                                .arg(uid)));
     }
 
     void reviewChoosesLowestBoxesOldestFirst_data()
@@ -218,8 +411,8 @@ private slots:
         const auto at = [](int hour, int minute = 0) {
             return QDateTime(QDate(2024, 4, 1), QTime(hour, minute), Qt::UTC);
         };
-        for (int i = 0; i < TopBox; ++i)
-            QVERIFY(record.RecordJudgement(Judged(Word("top"), true, true, at(7))));
+        for (int i = 0; i < TopBox; ++i)  // one box a day
+            QVERIFY(record.RecordJudgement(Judged(Word("top"), true, true, at(7).addDays(i - TopBox))));
         QVERIFY(record.RecordJudgement(Judged(Word("b"), true, true, at(10))));
         QVERIFY(record.RecordJudgement(Judged(Word("e"), false, true, at(11))));
         QVERIFY(record.RecordJudgement(Judged(Word("gone"), false, true, at(6))));
@@ -284,11 +477,12 @@ private slots:
         OtherConnection other(Path());
         QSqlQuery query(QSqlDatabase::database("other program"));
         QVERIFY(query.exec("PRAGMA user_version") && query.next());
-        QCOMPARE(query.value(0).toInt(), 1);
+        QCOMPARE(query.value(0).toInt(), learning_schema::CurrentVersion());
         QVERIFY(query.exec("PRAGMA journal_mode") && query.next());
         QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
-        QVERIFY(query.exec("SELECT count(*) FROM judgements") && query.next());
+        QVERIFY(query.exec("SELECT count(*), min(uid) FROM judgements") && query.next());
         QCOMPARE(query.value(0).toInt(), 1);
+        QVERIFY(kUuid.match(query.value(1).toString()).hasMatch());
     }
 
     void refusedFilesStayUntouched_data()
@@ -306,18 +500,23 @@ private slots:
             << QByteArray()
             << QStringList{"CREATE TABLE notes (id INTEGER, text TEXT)", "INSERT INTO notes VALUES (1, 'x')"}
             << RecordProblem::Kind::Damaged;
-        QTest::addRow("our version without our tables")
-            << QByteArray() << QStringList{"CREATE TABLE books (id INTEGER)", "PRAGMA user_version = 1"}
-            << RecordProblem::Kind::Damaged;
-        QTest::addRow("our tables with other columns")
+        // Of the current version, and of an older one that is not brought up to date.
+        for (int version : {1, learning_schema::CurrentVersion()}) {
+            const QString pragma = QStringLiteral("PRAGMA user_version = %1").arg(version);
+            QTest::addRow("version %d without our tables", version)
+                << QByteArray() << QStringList{"CREATE TABLE books (id INTEGER)", pragma}
+                << RecordProblem::Kind::Damaged;
+            QTest::addRow("version %d, our tables with other columns", version)
+                << QByteArray()
+                << QStringList{"CREATE TABLE books (id INTEGER)", "CREATE TABLE words (id INTEGER)",
+                               "CREATE TABLE judgements (id INTEGER)", "CREATE TABLE sets (id INTEGER)", pragma}
+                << RecordProblem::Kind::Damaged;
+        }
+        QTest::addRow("a newer version")
             << QByteArray()
-            << QStringList{"CREATE TABLE books (id INTEGER)", "CREATE TABLE words (id INTEGER)",
-                           "CREATE TABLE judgements (id INTEGER)", "CREATE TABLE sets (id INTEGER)",
-                           "PRAGMA user_version = 1"}
-            << RecordProblem::Kind::Damaged;
-        QTest::addRow("a newer version") << QByteArray()
-                                         << QStringList{"CREATE TABLE books (id INTEGER)", "PRAGMA user_version = 2"}
-                                         << RecordProblem::Kind::NewerSchema;
+            << QStringList{"CREATE TABLE books (id INTEGER)",
+                           QStringLiteral("PRAGMA user_version = %1").arg(learning_schema::CurrentVersion() + 1)}
+            << RecordProblem::Kind::NewerSchema;
     }
     void refusedFilesStayUntouched()
     {
@@ -409,7 +608,8 @@ private slots:
                 QVERIFY(problem);
             }
             QCOMPARE(problem->kind, RecordProblem::Kind::Locked);
-            QVERIFY(!problem->systemText.isEmpty());
+            // The driver's words are among those told in Japanese.
+            QVERIFY2(!DatabaseReasonInJapanese(problem->systemText).isEmpty(), qPrintable(problem->systemText));
             QVERIFY(!record.Available());
             QVERIFY(!record.RecordSet(Book(), SetRecord{50, false, kStart}));
             QVERIFY(record.Boxes(Book()).isEmpty());
@@ -491,6 +691,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    // Calendar days are the local clock's: the same days wherever the test runs.
+    qputenv("TZ", "UTC");
     QCoreApplication app(argc, argv);
     if (argc == 4 && qstrcmp(argv[1], "--record-until-killed") == 0)
         return RecordUntilKilled(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
