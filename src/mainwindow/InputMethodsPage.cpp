@@ -31,7 +31,8 @@ QString InstallStep(const ImeFrameworkState &state, const char *package)
 {
     if (state.engineInstalled)
         return {};
-    return QStringLiteral("%1 パッケージをインストールして下さい（sudo apt install ./%1_%2_amd64.deb）。<br>")
+    // The command on a line of its own, where it fits unbroken, to be read and copied as it is.
+    return QStringLiteral("%1 パッケージをインストールして下さい<br>（sudo apt install ./%1_%2_amd64.deb）。<br>")
         .arg(QLatin1String(package), ProgramVersion);
 }
 
@@ -101,15 +102,16 @@ void InputMethodsPage::ShowStates(const ImeFrameworkState &ibus, const ImeFramew
                            "（または端末で ibus restart ／ fcitx5 -r）。");
     if (ibus.frameworkInstalled && fcitx5.frameworkInstalled)
         html += QStringLiteral("<br>IBus と fcitx5 の両方があります。「動作中」の方を使って下さい。");
-    html += QStringLiteral("</p><p><b>■追加</b><br>"
-                           "GNOME（IBus）：「設定 › キーボード › 入力ソース」で ＋ › 日本語 から%1を選びます。<br>"
-                           "GNOME 以外の IBus：ibus-setup の「入力メソッド › 追加 › 日本語」から選びます。<br>"
-                           "fcitx5：fcitx5-configtool の「入力メソッド」で、日本語の下の%1を追加します。</p>"
-                           "<p><b>■切り替え</b><br>"
-                           "IBus：Super+Space（Mozc や Anthy との切り替えと同じキー）。<br>"
-                           "fcitx5：Ctrl+Space で入力メソッドのオンとオフ。入力メソッドを移るキーと順番は"
-                           "fcitx5-configtool の「グローバルオプション」にあります。トレイのメニューでも選べます。</p>")
-                .arg(names);
+    html +=
+        QStringLiteral("</p><p><b>■追加</b><br>"
+                       "GNOME（IBus）：「設定 › キーボード › 入力ソース」で ＋ を押し、「日本語」から%1を選びます。<br>"
+                       "GNOME 以外の IBus：ibus-setup の「入力メソッド › 追加 › 日本語」から選びます。<br>"
+                       "fcitx5：fcitx5-configtool の「入力メソッド」で、日本語の下の%1を追加します。</p>"
+                       "<p><b>■切り替え</b><br>"
+                       "IBus：Super+Space（Mozc や Anthy との切り替えと同じキー）。<br>"
+                       "fcitx5：Ctrl+Space で入力メソッドのオンとオフ。入力メソッドを移るキーと順番は"
+                       "fcitx5-configtool の「グローバルオプション」にあります。トレイのメニューでも選べます。</p>")
+            .arg(names);
     html += QStringLiteral("<p><b>■使い方</b><br>"
                            "欧文アクセント：Quillmaren の入力欄と同じです（]、e の順に押すと é）。"
                            "押したトリガーキーは下線付きで待ち、Esc か BackSpace で取り消せます。"

@@ -127,7 +127,7 @@ void TSettingFrm::FitHeightToPage()
     if (qobject_cast<InputMethodsPage *>(PageControl1->currentWidget())) {
         // Room for the title bar and a desktop panel below the dialog's own height.
         const QRect room = screen()->availableGeometry();
-        wanted = std::clamp(room.height() - 80, 360, 560);
+        wanted = std::clamp(room.height() - 60, 360, 560);
     }
     if (height() == wanted)
         return;
