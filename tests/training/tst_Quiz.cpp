@@ -401,8 +401,8 @@ private slots:
 
     void aSetEndsAtItsLastQuestionHoweverItIsLeft_data()
     {
-        QTest::addColumn<QString>("last");      // how the tenth question is left: right, wrong, skipped
-        QTest::addColumn<bool>("skipMiddle");   // NEXT on the fifth question without judging it
+        QTest::addColumn<QString>("last");     // how the tenth question is left: right, wrong, skipped
+        QTest::addColumn<bool>("skipMiddle");  // NEXT on the fifth question without judging it
         QTest::addColumn<int>("score");
         QTest::addRow("last right") << "right" << false << 100;
         QTest::addRow("last wrong") << "wrong" << false << 90;
