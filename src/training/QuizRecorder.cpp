@@ -65,8 +65,11 @@ bool QuizRecorder::RecordJudgement(const WordEntry &word, const QuizSession::Jud
     if (!record)
         return false;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    bool written = record->RecordJudgement(
-        {book_, {word.Foreign, word.Japanese}, judgement.answer, judgement.correct, judgement.first, now});
+    // The expected text lets the record tell a miss only by accents (graded Hard) from others.
+    JudgementRecord entry(book_, {word.Foreign, word.Japanese}, judgement.answer, judgement.correct, judgement.first,
+                          now);
+    entry.expected = judgement.expected;
+    bool written = record->RecordJudgement(entry);
     if (written && judgement.setOver)
         written = record->RecordSet(book_, {setScore, review, now});
     if (!written)

@@ -138,6 +138,7 @@ QuizSession::Judgement QuizSession::JudgeQuestion(QStringView answer, bool skipp
     judgement.judged = true;
     judgement.row = currentWord_;
     judgement.answer = ULib::TrimBlanks(answer);
+    judgement.expected = expected_;
     judgement.correct = !skipped && IsCorrectAnswer(answer, expected_);
     judgement.first = phase_ == QuizPhase::Asking;
     if (judgement.correct && judgement.first) {

@@ -92,6 +92,7 @@ public:
         bool first = false;    ///< the question's first judgement
         bool setOver = false;  ///< the set's last question: its score is final
         QString answer;        ///< the answer as judged, its blanks at both ends removed
+        QString expected;      ///< the answer the question expected (for the record's grade)
     };
     /// Judges a typed answer against the question on screen while a set runs; only the first
     /// judgement of a question scores (Asking to Judged, or to SetOver or PassOver after the

@@ -125,6 +125,26 @@ private slots:
         QCOMPARE(record.failures, 0);
     }
 
+    void aMissOnlyByAccentsIsGradedHarderThanOtherMisses()
+    {
+        OwnRecord record(Path());
+        QVERIFY(record.Opened());
+        QuizRecorder recorder = Recorder(&record, {});
+        recorder.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
+        // The word's first review sets its stability by its grade: Again < Hard.
+        for (const auto &[row, answer] : {std::pair{0, QStringLiteral("cafe")}, std::pair{1, QStringLiteral("tea")}}) {
+            QuizSession::Judgement judgement = Judged(false);
+            judgement.answer = answer;
+            judgement.expected = QStringLiteral("café");
+            recorder.RecordJudgement(Word(row), judgement, 0, false);
+        }
+        const auto states = record.Record()->MemoryStates(KeyOf("a.utx", "A"));
+        const double accentsOnly = states.value({"w0", "語0"}).memory.stability;
+        const double otherMiss = states.value({"w1", "語1"}).memory.stability;
+        QVERIFY2(otherMiss > 0 && accentsOnly > otherMiss,
+                 qPrintable(QStringLiteral("%1 against %2").arg(accentsOnly).arg(otherMiss)));
+    }
+
     void refusedSetScoreIsToldAndEndsTheRecord()
     {
         {
