@@ -256,6 +256,25 @@ struct LearningRecord::Impl {
     QList<DueWord> Due(const QString &condition, const QVariantList &values) const;
 
     std::optional<qint64> BookId(const BookKey &book) const;
+
+    /// Runs one statement with bound values inside a write.
+    bool Exec(QSqlQuery &query, const QString &sql, const QVariantList &values);
+    bool Exec(const QString &sql, const QVariantList &values)
+    {
+        QSqlQuery query(db);
+        return Exec(query, sql, values);
+    }
+    /// The row of a book or of a word of a book inside a write; none when it has no record.
+    bool FindBook(const BookKey &book, std::optional<qint64> &bookId);
+    bool FindWord(qint64 bookId, const WordKey &word, std::optional<qint64> &wordId);
+    /// Moves a word's row to a book and texts; when a row of those texts is there already,
+    /// the two become one (see RenameWord).
+    bool CarryWord(qint64 wordId, qint64 toBookId, const WordKey &newWord);
+    /// Carries each (old, new) word's record from one book to the other (or the same) in one
+    /// transaction.
+    bool CarryWords(const BookKey &from, const BookKey &to, const QList<std::pair<WordKey, WordKey>> &moves);
+    /// Moves a book's row to a key that no book file can have.
+    bool Detach(qint64 bookId);
     /// Whether a book has a recorded word whose box meets condition (against TopBox).
     bool HasWordsWhere(const BookKey &book, const QString &condition) const;
     QSqlQuery Select(const QString &sql) const
@@ -554,6 +573,90 @@ bool LearningRecord::Impl::HasWordsWhere(const BookKey &book, const QString &con
     return RunRead(query) && query.next() && query.value(0).toBool();
 }
 
+bool LearningRecord::Impl::Exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        failure = query.lastError();
+        return false;
+    }
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values[i]);
+    return Run(query);
+}
+
+bool LearningRecord::Impl::FindBook(const BookKey &book, std::optional<qint64> &bookId)
+{
+    Statements &s = *statements;
+    s.findBook.bindValue(0, book.language);
+    s.findBook.bindValue(1, book.folder);
+    s.findBook.bindValue(2, book.fileName);
+    if (!Run(s.findBook))
+        return false;
+    bookId = s.findBook.next() ? std::optional(s.findBook.value(0).toLongLong()) : std::nullopt;
+    s.findBook.finish();
+    return true;
+}
+
+bool LearningRecord::Impl::FindWord(qint64 bookId, const WordKey &word, std::optional<qint64> &wordId)
+{
+    Statements &s = *statements;
+    s.findWord.bindValue(0, bookId);
+    s.findWord.bindValue(1, Text(word.foreign));
+    s.findWord.bindValue(2, Text(word.japanese));
+    if (!Run(s.findWord))
+        return false;
+    wordId = s.findWord.next() ? std::optional(s.findWord.value(0).toLongLong()) : std::nullopt;
+    s.findWord.finish();
+    return true;
+}
+
+bool LearningRecord::Impl::CarryWord(qint64 wordId, qint64 toBookId, const WordKey &newWord)
+{
+    std::optional<qint64> targetId;
+    if (!FindWord(toBookId, newWord, targetId))
+        return false;
+    if (targetId == wordId)
+        return true;
+    if (!targetId)
+        return Exec(QStringLiteral("UPDATE words SET book_id = ?, foreign_text = ?, japanese = ? WHERE id = ?"),
+                    {toBookId, Text(newWord.foreign), Text(newWord.japanese), wordId}) &&
+               Exec(QStringLiteral("UPDATE judgements SET book_id = ? WHERE word_id = ?"), {toBookId, wordId}) &&
+               Exec(QStringLiteral("UPDATE memory SET book_id = ? WHERE word_id = ?"), {toBookId, wordId});
+
+    // Two words made one: the whole log stays, under the row of the new texts; the box and the
+    // memory state are those of the word the log knows better.
+    QSqlQuery counts(db);
+    if (!Exec(counts,
+              QStringLiteral("SELECT (SELECT COUNT(*) FROM judgements WHERE word_id = ?),"
+                             " (SELECT COUNT(*) FROM judgements WHERE word_id = ?)"),
+              {wordId, *targetId}) ||
+        !counts.next())
+        return false;
+    const bool editedWins = counts.value(0).toLongLong() >= counts.value(1).toLongLong();
+    counts.finish();
+    if (editedWins) {
+        if (!Exec(QStringLiteral("UPDATE words SET (box, first_judged_ms, raised_ms) ="
+                                 " (SELECT box, first_judged_ms, raised_ms FROM words WHERE id = ?) WHERE id = ?"),
+                  {wordId, *targetId}) ||
+            !Exec(QStringLiteral("DELETE FROM memory WHERE word_id = ?"), {*targetId}) ||
+            !Exec(QStringLiteral("UPDATE memory SET word_id = ?, book_id = ? WHERE word_id = ?"),
+                  {*targetId, toBookId, wordId}))
+            return false;
+    } else if (!Exec(QStringLiteral("DELETE FROM memory WHERE word_id = ?"), {wordId})) {
+        return false;
+    }
+    return Exec(QStringLiteral("UPDATE judgements SET word_id = ?, book_id = ? WHERE word_id = ?"),
+                {*targetId, toBookId, wordId}) &&
+           Exec(QStringLiteral("DELETE FROM words WHERE id = ?"), {wordId});
+}
+
+bool LearningRecord::Impl::Detach(qint64 bookId)
+{
+    return Exec(QStringLiteral("UPDATE books SET file_name = file_name || '/' || ? WHERE id = ?"),
+                {QUuid::createUuid().toString(QUuid::WithoutBraces), bookId});
+}
+
 LearningRecord::LearningRecord(double desiredRetention) : impl_(std::make_unique<Impl>(desiredRetention)) {}
 
 LearningRecord::~LearningRecord() = default;
@@ -642,6 +745,118 @@ bool LearningRecord::RecordSet(const BookKey &book, const SetRecord &set)
         s.insertSet.bindValue(2, set.review ? 1 : 0);
         s.insertSet.bindValue(3, Millis(set.finished));
         return impl_->Run(s.insertSet);
+    });
+}
+
+bool LearningRecord::Impl::CarryWords(const BookKey &from, const BookKey &to,
+                                      const QList<std::pair<WordKey, WordKey>> &moves)
+{
+    if (!available)
+        return false;
+    // A book without a name or a word without text has no record to carry or to take.
+    if (!from.IsValid() || !to.IsValid())
+        return true;
+    return Write([&] {
+        std::optional<qint64> fromId;
+        if (!FindBook(from, fromId))
+            return false;
+        if (!fromId)
+            return true;
+        std::optional<qint64> toId;
+        for (const auto &[oldWord, newWord] : moves) {
+            if (oldWord.foreign.isEmpty() || newWord.foreign.isEmpty())
+                continue;
+            std::optional<qint64> wordId;
+            if (!FindWord(*fromId, oldWord, wordId))
+                return false;
+            if (!wordId)
+                continue;
+            // The other book's row is made only when a word brings a record to it.
+            if (!toId) {
+                qint64 id = 0;
+                if (!WriteBook(to, id))
+                    return false;
+                toId = id;
+            }
+            if (!CarryWord(*wordId, *toId, newWord))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool LearningRecord::RenameWord(const BookKey &book, const WordKey &oldWord, const WordKey &newWord)
+{
+    if (oldWord == newWord)
+        return impl_->available;
+    return impl_->CarryWords(book, book, {{oldWord, newWord}});
+}
+
+bool LearningRecord::MoveWords(const BookKey &fromBook, const BookKey &toBook, const QList<WordKey> &words)
+{
+    QList<std::pair<WordKey, WordKey>> moves;
+    moves.reserve(words.size());
+    for (const WordKey &word : words)
+        moves.append({word, word});
+    return impl_->CarryWords(fromBook, toBook, moves);
+}
+
+bool LearningRecord::ForgetBook(const BookKey &book)
+{
+    if (!impl_->available)
+        return false;
+    if (!book.IsValid())
+        return true;
+    return impl_->Write([&] {
+        std::optional<qint64> bookId;
+        if (!impl_->FindBook(book, bookId))
+            return false;
+        if (!bookId)
+            return true;
+        // The rows that point at others go first: the foreign keys are checked.
+        for (const QString &sql : {QStringLiteral("DELETE FROM memory WHERE book_id = ?"),
+                                   QStringLiteral("DELETE FROM judgements WHERE book_id = ?"),
+                                   QStringLiteral("DELETE FROM sets WHERE book_id = ?"),
+                                   QStringLiteral("DELETE FROM words WHERE book_id = ?"),
+                                   QStringLiteral("DELETE FROM books WHERE id = ?")})
+            if (!impl_->Exec(sql, {*bookId}))
+                return false;
+        return true;
+    });
+}
+
+bool LearningRecord::DetachBook(const BookKey &book)
+{
+    if (!impl_->available)
+        return false;
+    if (!book.IsValid())
+        return true;
+    return impl_->Write([&] {
+        std::optional<qint64> bookId;
+        if (!impl_->FindBook(book, bookId))
+            return false;
+        return !bookId || impl_->Detach(*bookId);
+    });
+}
+
+bool LearningRecord::RenameBook(const BookKey &oldKey, const BookKey &newKey)
+{
+    if (!impl_->available)
+        return false;
+    if (!oldKey.IsValid() || !newKey.IsValid())
+        return true;
+    return impl_->Write([&] {
+        std::optional<qint64> oldId;
+        std::optional<qint64> newId;
+        if (!impl_->FindBook(oldKey, oldId) || !impl_->FindBook(newKey, newId))
+            return false;
+        if (!oldId)
+            return true;
+        if (newId && *newId != *oldId && !impl_->Detach(*newId))
+            return false;
+        return impl_->Exec(
+            QStringLiteral("UPDATE books SET language = ?, folder = ?, file_name = ?, title = ? WHERE id = ?"),
+            {newKey.language, newKey.folder, newKey.fileName, Text(newKey.title), *oldId});
     });
 }
 
@@ -765,6 +980,8 @@ QHash<WordKey, MemoryState> LearningRecord::MemoryStates(const BookKey &book) co
     return states;
 }
 
+/// A detached book (its file name holds "/", which no file name does) has no words due: its
+/// file is gone or belongs to another book now.
 QList<DueWord> LearningRecord::Impl::Due(const QString &condition, const QVariantList &values) const
 {
     QList<DueWord> due;
@@ -774,7 +991,7 @@ QList<DueWord> LearningRecord::Impl::Due(const QString &condition, const QVarian
         Select(QStringLiteral("SELECT b.language, b.folder, b.file_name, b.title, w.foreign_text, w.japanese,"
                               " m.difficulty, m.stability, m.last_review_ms, m.due_ms"
                               " FROM memory m JOIN words w ON w.id = m.word_id JOIN books b ON b.id = m.book_id"
-                              " WHERE %1 ORDER BY m.due_ms, m.word_id")
+                              " WHERE %1 AND instr(b.file_name, '/') = 0 ORDER BY m.due_ms, m.word_id")
                    .arg(condition));
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bindValue(int(i), values[i]);

@@ -52,6 +52,25 @@ public:
     /// Writes the score of a finished set.
     bool RecordSet(const BookKey &book, const SetRecord &set);
 
+    /// A word's texts were edited in its book: its box, memory state and judgements go to the
+    /// new texts in one transaction. When the new texts already have a record (two words made
+    /// one by the edit), the judgements of both are kept under the new texts, and the box and
+    /// memory state are those of the word with more judgements (the edited one on a tie).
+    /// True also when there was nothing to carry; false when the write failed.
+    bool RenameWord(const BookKey &book, const WordKey &oldWord, const WordKey &newWord);
+    /// Words moved from one book to another: each carries its record as RenameWord does.
+    bool MoveWords(const BookKey &fromBook, const BookKey &toBook, const QList<WordKey> &words);
+    /// Deletes everything recorded of a book: its words, judgements, sets and memory states.
+    bool ForgetBook(const BookKey &book);
+    /// Keeps a book's record but under a key no book file can have (its file name followed by
+    /// "/" and a unique id; a file name holds no "/"), so that a new book of the same name
+    /// starts without it. The record stays in the file, with its title.
+    bool DetachBook(const BookKey &book);
+    /// A book renamed or moved (its language, folder or file name, or only its title): its
+    /// record follows. A record already under the new key is not the book's own and is
+    /// detached first.
+    bool RenameBook(const BookKey &oldKey, const BookKey &newKey);
+
     /// The box of each recorded word of a book.
     QHash<WordKey, int> Boxes(const BookKey &book) const;
     /// Whether anything of a book is recorded (one indexed look-up; no book needs reading).
