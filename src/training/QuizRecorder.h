@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learning/LearningTypes.h"
+#include "training/DueReview.h"
 #include "training/QuizSession.h"
 #include "training/TrainingBook.h"
 
@@ -8,9 +9,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class LearningRecord;
-class QuizRandom;
 struct WordEntry;
 
 /// Where the quiz finds the learning record. The windows open it when first needed and tell the
@@ -26,7 +28,8 @@ public:
 };
 
 /// The quiz's side of the learning record: the judgements and set scores of the loaded book, how
-/// many words of each book are due for review, and the rows of a review set.
+/// many words of each book are due today, the rows of a review set, and today's review across
+/// the books of a language.
 class QuizRecorder
 {
 public:
@@ -44,28 +47,61 @@ public:
     /// The record's name for a book of the current folder; none without a way to name it.
     BookKey KeyOf(const QString &fileName, const QString &title) const;
     /// The loaded book: its judgements are recorded under its key.
-    void SetBook(const QString &fileName, const QString &title) { book_ = KeyOf(fileName, title); }
+    void SetBook(const QString &fileName, const QString &title)
+    {
+        book_ = KeyOf(fileName, title);
+        rowBooks_.clear();
+    }
+    /// A review of words of several books is loaded: each row's judgements are recorded under
+    /// the book it came from (rowBooks parallel to its word rows), and no set score is written, since
+    /// the set belongs to no one book.
+    void SetRowBooks(QList<BookKey> rowBooks)
+    {
+        book_ = {};
+        rowBooks_ = std::move(rowBooks);
+    }
     const BookKey &Book() const { return book_; }
 
-    /// How many words of each book the record has below the top box that the book still holds:
-    /// 0 for every book while no record is kept.
+    /// The time "today" is measured from; the clock by default (a test sets its own).
+    using Clock = std::function<QDateTime()>;
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
+    QDateTime Now() const;
+
+    /// How many words of each book are due by the end of today and still in the book: 0 for
+    /// every book while no record is kept.
     QList<int> WordsToReview(const QList<TrainingBookItem> &books) const;
-    /// The rows of each review set of a book (whose lines are given), chosen from the record
-    /// lowest box first when a pass begins; none while no record is kept.
-    QuizSession::ReviewChooser ReviewChooserFor(const TrainingBookItem &book, const QStringList &lines,
-                                                QuizRandom &random) const;
-    /// Writes a judgement of word in the loaded book, and, when it was the set's last question,
-    /// the set's score. True when a set's score was written, so that the books' reviews may have
-    /// changed; a failed write is told to the provider.
+    /// The rows of each review set of a book (whose lines are given): its words due by the end
+    /// of today, weakest first, at most ReviewChoiceSize, chosen again when a pass begins; none
+    /// while no record is kept.
+    QuizSession::ReviewChooser ReviewChooserFor(const TrainingBookItem &book, const QStringList &lines) const;
+
+    /// Every word of a language's books due by a time, weakest first, gathered into a book of
+    /// its own (see BuildDueReviewBook); empty while no record is kept.
+    DueReviewBook DueReview(const QString &title, const QString &language, const QDateTime &by,
+                            const DueBookLines &bookLines) const;
+    /// When the language's next word falls due after a time; none when none ever does. Looks a
+    /// week ahead, then a year, then for ever, so that the usual case reads few rows.
+    std::optional<QDateTime> NextDue(const QString &language, const QDateTime &after) const;
+    /// The rows of each set of a review built by DueReview: those of its words still due by
+    /// then, in its order, at most ReviewChoiceSize; words judged since are left out.
+    QuizSession::ReviewChooser DueReviewChooser(std::shared_ptr<const DueReviewBook> review, const QString &language,
+                                                const QDateTime &by) const;
+
+    /// Writes a judgement of word (the loaded book's, or its row's own book in a review of
+    /// several books), and, when it was the set's last question, the set's score. True when the
+    /// set ended with everything written, so that the books' reviews may have changed; a failed
+    /// write is told to the provider.
     bool RecordJudgement(const WordEntry &word, const QuizSession::Judgement &judgement, int setScore,
                          bool review) const;
 
 private:
     /// How many of a book's words are due; the record names few books, and only those are read.
-    int WordsToReview(LearningRecord &record, const TrainingBookItem &book) const;
+    int WordsToReview(LearningRecord &record, const TrainingBookItem &book, const QDateTime &by) const;
 
     LearningRecordProvider *provider_;
     BookKeyOf bookKey_;
     BookLines bookLines_;
     BookKey book_;
+    QList<BookKey> rowBooks_;
+    Clock clock_;
 };

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -62,6 +63,7 @@ TrainingPage::TrainingPage(Context context, QWidget *parent)
                 [this](const QString &fileName) { return ReadBookLines(fileName); })
 {
     setObjectName(QStringLiteral("TrainingPage"));
+    recorder_.SetClock(context_.clock);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
@@ -231,6 +233,7 @@ void TrainingPage::BuildTrainingBookList()
 {
     ComboBox1->clear();
     trainingFiles_.clear();
+    AddTodaysReviewEntry();
     const QList<TrainingBookItem> books = ListTrainingBooks(context_.bookFolder());
     const QList<int> due = recorder_.WordsToReview(books);
     for (qsizetype i = 0; i < books.size(); ++i) {
@@ -245,10 +248,35 @@ void TrainingPage::BuildTrainingBookList()
     ComboBox1->setCurrentIndex(-1);
 }
 
+void TrainingPage::AddTodaysReviewEntry()
+{
+    todaysReview_.reset();
+    nextDue_.reset();
+    const QString language = context_.languageCode ? context_.languageCode() : QString();
+    if (language.isEmpty() || !recorder_.Record())
+        return;
+    const QString name = context_.languageName();
+    const QDateTime now = recorder_.Now();
+    todaysReview_ = std::make_shared<const DueReviewBook>(
+        recorder_.DueReview(QStringLiteral("【今日の復習】") + name, language, EndOfLocalDay(now),
+                            [this](const BookKey &book) { return ReadBookLines(book); }));
+    QString caption;
+    if (todaysReview_->WordCount() > 0) {
+        caption = QStringLiteral("　【今日の復習】%1　・・・　（%2語）").arg(name).arg(todaysReview_->WordCount());
+    } else if ((nextDue_ = recorder_.NextDue(language, EndOfLocalDay(now)))) {
+        const QDate day = nextDue_->toLocalTime().date();
+        caption = QStringLiteral("　【今日の復習】なし　・・・　次は %1月%2日").arg(day.month()).arg(day.day());
+    } else {
+        return;  // nothing recorded in this language yet
+    }
+    trainingFiles_.append({{}, false, true});
+    ComboBox1->addItem(caption);
+}
+
 std::optional<TrainingBookItem> TrainingPage::ChosenBook() const
 {
     const int k = ComboBox1->currentIndex();
-    if (k < 0 || k >= trainingFiles_.size())
+    if (k < 0 || k >= trainingFiles_.size() || trainingFiles_[k].today)
         return std::nullopt;
     return trainingFiles_[k].book;
 }
@@ -266,7 +294,8 @@ void TrainingPage::RefreshTrainingBookList()
     const TrainingChoice current = trainingFiles_[k];
     BuildTrainingBookList();
     for (qsizetype i = 0; i < trainingFiles_.size(); ++i) {
-        if (trainingFiles_[i].book.fileName == current.book.fileName && trainingFiles_[i].review == current.review)
+        if (trainingFiles_[i].book.fileName == current.book.fileName && trainingFiles_[i].review == current.review &&
+            trainingFiles_[i].today == current.today)
             ComboBox1->setCurrentIndex(int(i));
     }
 }
@@ -284,6 +313,18 @@ void TrainingPage::WriteFailed()
 QStringList TrainingPage::ReadBookLines(const QString &fileName)
 {
     return ReadTrainingBookLines(BookPath(fileName), context_.runBusy);
+}
+
+QStringList TrainingPage::ReadBookLines(const BookKey &book)
+{
+    if (!context_.bookKey)
+        return {};
+    // A language's three folders lie side by side: the current one is known, the others beside it.
+    const QString current = context_.bookKey(QString(), QString()).folder;
+    const QString folder = book.folder == current
+                               ? context_.bookFolder()
+                               : QDir::cleanPath(context_.bookFolder() + QStringLiteral("/../") + book.folder);
+    return ReadTrainingBookLines(folder + u'/' + book.fileName, context_.runBusy);
 }
 
 void TrainingPage::ComboBox1Change()
@@ -304,12 +345,16 @@ void TrainingPage::LoadTrainingBook()
         question_ = nullptr;
     }
     bool loaded = false;
-    if (k >= 0 && k < trainingFiles_.size()) {
+    todaysReviewLoaded_ = false;
+    if (k >= 0 && k < trainingFiles_.size() && trainingFiles_[k].today) {
+        loaded = LoadTodaysReview();
+        if (!loaded)
+            StartBtn->setEnabled(false);
+    } else if (k >= 0 && k < trainingFiles_.size()) {
         const TrainingChoice &choice = trainingFiles_[k];
         const QString &file = choice.book.fileName;
         const QStringList lines = ReadBookLines(file);
-        if (session_.LoadBook(lines,
-                              choice.review ? recorder_.ReviewChooserFor(choice.book, lines, random_) : nullptr)) {
+        if (session_.LoadBook(lines, choice.review ? recorder_.ReviewChooserFor(choice.book, lines) : nullptr)) {
             loaded = true;
             recorder_.SetBook(file, session_.Title());
             emit TrainingBookLoaded(file, session_.Title(), session_.Group(), session_.TypeName());
@@ -328,6 +373,44 @@ void TrainingPage::LoadTrainingBook()
     const bool provisional = loaded && session_.Provisional() && !session_.Review();
     Panel16->ShowProvisionalNote(provisional);
     UpdateListenBox();
+}
+
+bool TrainingPage::LoadTodaysReview()
+{
+    const QString language = context_.languageCode ? context_.languageCode() : QString();
+    std::shared_ptr<const DueReviewBook> review = todaysReview_;
+    QDateTime by = EndOfLocalDay(recorder_.Now());
+    if (!review || review->WordCount() == 0) {
+        if (!nextDue_)
+            return false;
+        const QDate day = nextDue_->toLocalTime().date();
+        if (!MessageSeam::Ask(this, QStringLiteral("今日の復習はありません。次に復習する単語（%1月%2日）を"
+                                                   "前倒しで復習しますか？")
+                                        .arg(day.month())
+                                        .arg(day.day())))
+            return false;
+        by = EndOfLocalDay(*nextDue_);
+        review = std::make_shared<const DueReviewBook>(
+            recorder_.DueReview(QStringLiteral("【今日の復習】") + context_.languageName(), language, by,
+                                [this](const BookKey &book) { return ReadBookLines(book); }));
+    }
+    if (!session_.LoadBook(review->lines, recorder_.DueReviewChooser(review, language, by))) {
+        MessageSeam::Notify(this, QStringLiteral("復習する単語は、もうありません。"));
+        return false;
+    }
+    // The set's words come from several books: each judgement goes to its word's own book.
+    recorder_.SetRowBooks(review->rowBooks);
+    todaysReviewLoaded_ = true;
+    WriteShuffleLog();
+    return true;
+}
+
+bool TrainingPage::RefuseEditInTodaysReview()
+{
+    if (!todaysReviewLoaded_)
+        return false;
+    MessageSeam::Notify(this, QStringLiteral("今日の復習の単語は、その単語帳を開いて直してください。"));
+    return true;
 }
 
 void TrainingPage::WriteShuffleLog()
@@ -435,8 +518,7 @@ void TrainingPage::NextBtnClick()
         StopSpeaking();
         Panel16->Slide();
         // Without a record (a write failed during the set) no review can be chosen.
-        MessageSeam::Notify(this, Record() ? QStringLiteral("この単語帳で復習する単語は、もうありません。"
-                                                            "間違えた単語はすべて箱4（習得）まで進みました。")
+        MessageSeam::Notify(this, Record() ? QStringLiteral("今日復習する単語は、もうありません。")
                                            : QStringLiteral("学習の記録がないため、復習を続けられません。"));
         BuildTrainingBookList();
         break;
@@ -454,6 +536,8 @@ void TrainingPage::ResCallExecute()
 
 void TrainingPage::ResEditSpBtnClick()
 {
+    if (RefuseEditInTodaysReview())
+        return;
     emit EditWordRequested(question_->ShownRow() - 1, session_.WordCount());
 }
 
@@ -475,6 +559,7 @@ void TrainingPage::LeaveTraining()
     trainingFiles_.clear();
     ComboBox1->clear();
     session_.Leave();
+    todaysReviewLoaded_ = false;
     MantenTimer->stop();
     feedback_->HideSquares();
     feedback_->HidePictures();
@@ -580,8 +665,10 @@ void TrainingPage::ShowMissedWords()
         });
         connect(missed_, &MissedWordsPanel::ContinueRequested, this, &TrainingPage::NextBtnClick);
         connect(missed_, &MissedWordsPanel::RecordRequested, this, &TrainingPage::LearningChartRequested);
-        connect(missed_, &MissedWordsPanel::EditWordRequested, this,
-                [this](int row) { emit EditWordRequested(row, session_.WordCount()); });
+        connect(missed_, &MissedWordsPanel::EditWordRequested, this, [this](int row) {
+            if (!RefuseEditInTodaysReview())
+                emit EditWordRequested(row, session_.WordCount());
+        });
     }
     missed_->ShowMissed(MissedWordViews(session_));
     missed_->setGeometry(Panel18->rect());

@@ -61,6 +61,8 @@ public:
         /// Runs work on a large book beside the window's thread, showing caption while it
         /// lasts; none runs it at once.
         std::function<void(const QString &caption, const std::function<void()> &work)> runBusy;
+        /// The time "today" is measured from; none uses the clock.
+        std::function<QDateTime()> clock;
     };
 
     TrainingPage(Context context, QWidget *parent);
@@ -89,7 +91,8 @@ public:
     /// Whether the questions are heard rather than read: the tick is on and can be used.
     bool Listening() const;
 
-    /// The book chosen in ComboBox1 (for its review too); none while no book is chosen.
+    /// The book chosen in ComboBox1 (for its review too); none while no book, or today's review
+    /// of several books, is chosen.
     std::optional<TrainingBookItem> ChosenBook() const;
     /// The path of a book of the current folder.
     QString BookPath(const QString &fileName) const;
@@ -151,6 +154,17 @@ private:
 
     /// The lines of a book of the current folder, read beside the window's thread when large.
     QStringList ReadBookLines(const QString &fileName);
+    /// The lines of a book of the current language the record names, in whichever of the
+    /// language's folders it is.
+    QStringList ReadBookLines(const BookKey &book);
+    /// ComboBox1's top entry: today's review across the language's books with its count, or
+    /// when nothing is due, when the next words are; none while nothing is recorded.
+    void AddTodaysReviewEntry();
+    /// Loads today's review (after asking, the next due words early when none is due today);
+    /// false when nothing was loaded.
+    bool LoadTodaysReview();
+    /// F8 on a word of a review of several books: that word is in no open book.
+    bool RefuseEditInTodaysReview();
     /// The book list again, the choice on screen kept: a set's end may add or drop a review.
     void RefreshTrainingBookList();
     /// The F8 button of the result page: the word is to be edited on the word-book page.
@@ -171,12 +185,17 @@ private:
     QuizRandom random_;
     QuizSession session_;
     QuizRecorder recorder_;
-    /// An entry of ComboBox1: a book, or the review of a book.
+    /// An entry of ComboBox1: a book, the review of a book, or today's review of the language.
     struct TrainingChoice {
         TrainingBookItem book;
         bool review = false;
+        bool today = false;
     };
     QList<TrainingChoice> trainingFiles_;  ///< parallel to ComboBox1's items
+    /// Today's review as ComboBox1 offers it, its words read when the list was built.
+    std::shared_ptr<const DueReviewBook> todaysReview_;
+    std::optional<QDateTime> nextDue_;  ///< when nothing is due today: when the next words are
+    bool todaysReviewLoaded_ = false;
     int rememberedPage_ = 2;
 
     QWidget *Panel10 = nullptr;

@@ -2,11 +2,13 @@
 // under the loaded book's key, the words due for review counted per book and chosen lowest box
 // first, and a record that is missing or refuses a write.
 #include "learning/LearningRecord.h"
-#include "training/QuizRandom.h"
+#include "training/DueReview.h"
 #include "training/QuizRecorder.h"
 #include "wordbook/WordBook.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -174,35 +176,113 @@ private slots:
     void wordsDueForReview_data()
     {
         QTest::addColumn<int>("bookWords");
+        QTest::addColumn<int>("daysLater");
         QTest::addColumn<int>("due");
-        QTest::addRow("every missed word and the one in box 1") << 4 << 3;
-        QTest::addRow("a word gone from the book is not due") << 3 << 2;
+        QTest::addRow("nothing is due the day of the misses") << 4 << 0 << 0;
+        QTest::addRow("the missed words are due the next day") << 4 << 1 << 2;
+        QTest::addRow("a word gone from the book is not due") << 3 << 1 << 1;
     }
     void wordsDueForReview()
     {
         QFETCH(int, bookWords);
+        QFETCH(int, daysLater);
         QFETCH(int, due);
         OwnRecord record(Path());
         QVERIFY(record.Opened());
         QStringList reads;
         QuizRecorder recorder = Recorder(&record, {{"a.utx", BookLines(bookWords)}, {"b.utx", BookLines(4)}}, &reads);
         recorder.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
-        // w0 right (box 1), w1 and w3 wrong (box 0), w2 never asked.
+        // w0 right (due in days), w1 and w3 wrong (due the next day), w2 never asked.
         for (auto [word, correct] : {std::pair{0, true}, std::pair{1, false}, std::pair{3, false}})
             recorder.RecordJudgement(Word(word), Judged(correct), 0, false);
+        recorder.SetClock([daysLater] { return QDateTime::currentDateTime().addDays(daysLater); });
 
         const TrainingBookItem a{"a.utx", "A", {}}, b{"b.utx", "B", {}};
         QCOMPARE(recorder.WordsToReview({a, b}), (QList<int>{due, 0}));
-        QCOMPARE(reads, QStringList{"a.utx"});  // a book the record does not know is not read
+        // Only a book with due words is read.
+        QCOMPARE(reads, daysLater ? QStringList{"a.utx"} : QStringList{});
 
-        // A review set asks the weakest words first, in an order of their own.
-        QuizRandom random([] { return 7u; });
-        const QList<int> rows = recorder.ReviewChooserFor(a, BookLines(bookWords), random)();
-        QCOMPARE(rows.size(), due);
-        QCOMPARE(rows.last(), 0);
-        QList<int> weakest = rows.first(due - 1);
-        std::sort(weakest.begin(), weakest.end());
-        QCOMPARE(weakest, bookWords == 4 ? (QList<int>{1, 3}) : (QList<int>{1}));
+        // A review set asks the due words, the missed ones, and nothing else.
+        QList<int> rows = recorder.ReviewChooserFor(a, BookLines(bookWords))();
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows, (QList<int>{1, 3}).first(due));
+    }
+
+    void todaysReviewGathersTheDueWordsOfTheLanguagesBooks_data()
+    {
+        QTest::addColumn<int>("daysLater");
+        QTest::addColumn<int>("aWords");  // a.utx as it is read back: fewer words drop the last
+        QTest::addColumn<QStringList>("asked");
+        QTest::addRow("nothing due") << 0 << 4 << QStringList{};
+        // Equal memories (plain misses) come the longest overdue first.
+        QTest::addRow("due in two books, weakest first") << 1 << 4 << QStringList{"A:w1", "A:w3", "B:w2", "B:w0"};
+        QTest::addRow("a word removed from its book") << 1 << 3 << QStringList{"A:w1", "B:w2", "B:w0"};
+        QTest::addRow("a week on, the right answer too")
+            << 7 << 4 << QStringList{"A:w1", "A:w3", "B:w2", "B:w0", "A:w0"};
+    }
+    void todaysReviewGathersTheDueWordsOfTheLanguagesBooks()
+    {
+        QFETCH(int, daysLater);
+        QFETCH(int, aWords);
+        QFETCH(QStringList, asked);
+        OwnRecord record(Path());
+        QVERIFY(record.Opened());
+        QuizRecorder recorder = Recorder(&record, {});
+        // a: w0 right (due in three days), w1 and w3 wrong; b: w2 wrong, w0 wrong only by accents
+        // (a stronger memory than a plain miss, due the next day too: it comes after them).
+        recorder.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
+        for (auto [word, correct] : {std::pair{0, true}, std::pair{1, false}, std::pair{3, false}})
+            recorder.RecordJudgement(Word(word), Judged(correct), 0, false);
+        recorder.SetBook(QStringLiteral("b.utx"), QStringLiteral("B"));
+        recorder.RecordJudgement(Word(2), Judged(false), 0, false);
+        QuizSession::Judgement accentsOnly = Judged(false);
+        accentsOnly.answer = QStringLiteral("cafe");
+        accentsOnly.expected = QStringLiteral("café");
+        recorder.RecordJudgement(Word(0), accentsOnly, 0, false);
+        // A word of another language is never in this language's review.
+        QuizRecorder other(&record, [](const QString &file, const QString &title) {
+            return BookKey{QStringLiteral("F"), QStringLiteral("bookS"), file, title};
+        }, {});
+        other.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
+        other.RecordJudgement(Word(1), Judged(false), 0, false);
+
+        const QDateTime now = QDateTime::currentDateTime().addDays(daysLater);
+        recorder.SetClock([now] { return now; });
+        const QHash<QString, QStringList> files{{"a.utx", BookLines(aWords)}, {"b.utx", BookLines(4)}};
+        auto review = std::make_shared<const DueReviewBook>(
+            recorder.DueReview(QStringLiteral("今日"), QStringLiteral("E"), EndOfLocalDay(now),
+                               [&files](const BookKey &book) { return files.value(book.fileName); }));
+        QStringList got;
+        for (int row = 0; row < review->WordCount(); ++row)
+            got << review->rowBooks[row].title + u':' + review->words[row].word.foreign;
+        if (daysLater == 0) {
+            // w0 of b was missed: its stability is low, yet it is due tomorrow, not today.
+            QVERIFY(got.isEmpty());
+            const std::optional<QDateTime> next = recorder.NextDue(QStringLiteral("E"), EndOfLocalDay(now));
+            QVERIFY(next.has_value());
+            QCOMPARE(next->toLocalTime().date(), now.date().addDays(1));
+            return;
+        }
+        QCOMPARE(got, asked);
+        // The lines are the words' own lines, under the title given.
+        QCOMPARE(review->lines.size(), 3 + got.size());
+        QCOMPARE(review->lines[0], QStringLiteral("今日"));
+        QCOMPARE(review->lines[3], QStringLiteral("\"%1\",\"\",\"\",\"語%2\",\"\",\"\"")
+                                       .arg(review->words[0].word.foreign, review->words[0].word.foreign.mid(1)));
+
+        // A set asks the due words in that order; its judgements go to each word's own book.
+        const QList<int> rows = recorder.DueReviewChooser(review, QStringLiteral("E"), EndOfLocalDay(now))();
+        QCOMPARE(rows.size(), got.size());
+        recorder.SetRowBooks(review->rowBooks);
+        const int row = got.indexOf(QStringLiteral("B:w2"));
+        const WordEntry w2 = Word(2);
+        QuizSession::Judgement judged = Judged(true, true, true);
+        judged.row = row;
+        QVERIFY(recorder.RecordJudgement(w2, judged, 100, true));
+        QVERIFY(record.Record()->SetScores(KeyOf("b.utx", "B")).isEmpty());  // a set of no one book
+        QCOMPARE(record.Record()->Boxes(KeyOf("b.utx", "B")).value({"w2", "語2"}), 1);
+        QVERIFY(!record.Record()->Boxes(KeyOf("a.utx", "A")).contains({"w2", "語2"}));
+        QCOMPARE(record.failures, 0);
     }
 
     void withoutRecordNothingIsWrittenOrDue()
@@ -212,8 +292,7 @@ private slots:
         QVERIFY(!recorder.Record());
         QVERIFY(!recorder.RecordJudgement(Word(0), Judged(true, true, true), 100, false));
         QCOMPARE(recorder.WordsToReview({{"a.utx", "A", {}}}), QList<int>{0});
-        QuizRandom random([] { return 7u; });
-        QVERIFY(recorder.ReviewChooserFor({"a.utx", "A", {}}, BookLines(4), random)().isEmpty());
+        QVERIFY(recorder.ReviewChooserFor({"a.utx", "A", {}}, BookLines(4))().isEmpty());
         QVERIFY(reads.isEmpty());
         // Without a way to name books, a book has no key in the record.
         QuizRecorder unnamed(nullptr, {}, {});
