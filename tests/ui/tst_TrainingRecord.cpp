@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSet>
+#include <QDateTime>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,6 +51,8 @@ class tst_TrainingRecord : public QObject
     std::unique_ptr<LearningRecordAccess> access_;
     std::unique_ptr<TrainingPage> page_;
     QStringList messages_;
+    QStringList questions_;
+    int daysLater_ = 0;  ///< the page's "today", days after the clock's
 
     QString RecordPath() const { return dir_.filePath("Learning.sqlite"); }
     const QuizSession &Quiz() const { return page_->Session(); }
@@ -82,7 +86,12 @@ private slots:
         QVERIFY(QDir().mkpath(dir_.filePath("books")));
         WriteBook(dir_.filePath("books/words.utx"), Book(12));
         messages_.clear();
-        MessageSeam::Replace([this](const QString &m) { messages_ << m; }, [](const QString &) { return true; });
+        questions_.clear();
+        daysLater_ = 0;
+        MessageSeam::Replace([this](const QString &m) { messages_ << m; }, [this](const QString &q) {
+            questions_ << q;
+            return true;
+        });
         access_ = std::make_unique<LearningRecordAccess>([this] { return RecordPath(); });
         const QString folder = dir_.path();
         page_ = std::make_unique<TrainingPage>(TrainingPage::Context{engine_,
@@ -97,8 +106,12 @@ private slots:
                                                                          return BookKey{"G", "bookS", file, title};
                                                                      },
                                                                      nullptr,
+                                                                     [] { return QStringLiteral("G"); },
                                                                      {},
-                                                                     {}},
+                                                                     [this] {
+                                                                         return QDateTime::currentDateTime().addDays(
+                                                                             daysLater_);
+                                                                     }},
                                                nullptr);
         connect(page_.get(), &TrainingPage::BookChosen, page_.get(), [this] {
             page_->LowerProcedurePanel();
@@ -149,18 +162,51 @@ private slots:
         QCOMPARE(record.SetScores(Key()).size(), 1);
         QCOMPARE(record.SetScores(Key())[0].score, 70);
 
-        // The set's end offers the review at once, below its book, the book still chosen.
+        // The missed words fall due tomorrow: the set's end offers no review of the book yet,
+        // and today's review says when the next words are due, the book still chosen.
+        const QDate tomorrow = QDate::currentDate().addDays(1);
         QCOMPARE(Books()->count(), 2);
-        // Every word asked is below the top box: ten to review.
-        QCOMPARE(Books()->itemText(1), QStringLiteral("　【復習】語彙　・・・　（10語）"));
-        QCOMPARE(Books()->currentIndex(), 0);
-        Choose(1);
+        QCOMPARE(Books()->itemText(0), QStringLiteral("　【今日の復習】なし　・・・　次は %1月%2日")
+                                           .arg(tomorrow.month())
+                                           .arg(tomorrow.day()));
+        QCOMPARE(Books()->currentIndex(), 1);
+        QVERIFY(!Books()->itemText(1).contains(QStringLiteral("【復習】")));
+
+        // Chosen all the same, it offers tomorrow's words early: the three missed.
+        // The words a set asks (a short set repeats them; today's review has rows of its own).
+        QSet<QString> expected;
+        for (int row : missed)
+            expected << QStringLiteral("w%1").arg(row);
+        const auto askedSet = [this] {
+            QSet<QString> words;
+            for (int row : Quiz().CurrentSet())
+                words << Quiz().WordAt(row).Foreign;
+            return words;
+        };
+        Choose(0);
+        QCOMPARE(questions_, QStringList{QStringLiteral("今日の復習はありません。次に復習する単語（%1月%2日）を"
+                                                        "前倒しで復習しますか？")
+                                             .arg(tomorrow.month())
+                                             .arg(tomorrow.day())});
         QVERIFY(Quiz().Review());
-        QList<int> firstThree = Quiz().CurrentSet().mid(0, 3);
-        std::sort(firstThree.begin(), firstThree.end());
-        QList<int> expected = missed;
-        std::sort(expected.begin(), expected.end());
-        QCOMPARE(firstThree, expected);
+        QVERIFY(!page_->ChosenBook());  // a review of the language, of no one book
+        QCOMPARE(askedSet(), expected);
+
+        // The next day: today's review of the language and the book's review, three words each.
+        daysLater_ = 1;
+        page_->EnterTrainingPage();
+        QCOMPARE(Books()->count(), 3);
+        QCOMPARE(Books()->itemText(0), QStringLiteral("　【今日の復習】ドイツ語　・・・　（3語）"));
+        QCOMPARE(Books()->itemText(2), QStringLiteral("　【復習】語彙　・・・　（3語）"));
+        Choose(2);
+        QVERIFY(Quiz().Review());
+        QCOMPARE(askedSet(), expected);
+        Choose(0);
+        QCOMPARE(askedSet(), expected);
+        // Its judgements go to the word's own book.
+        const int first = Quiz().CurrentWord();
+        AnswerWith(page_.get(), Quiz().ExpectedAnswer());
+        QCOMPARE(record.Boxes(Key()).value({Quiz().WordAt(first).Foreign, Quiz().WordAt(first).Japanese}, -1), 1);
         QVERIFY(messages_.isEmpty());
     }
 
@@ -192,7 +238,7 @@ private slots:
         QCOMPARE(
             record.Boxes(Key()).value({QStringLiteral("w%1").arg(skipped), QStringLiteral("語%1").arg(skipped)}, -1),
             0);
-        QCOMPARE(Books()->count(), 2);  // its review is offered
+        QCOMPARE(Books()->count(), 2);  // the book, and today's review telling when the word is due
 
         // 学習の記録 on the list asks for the chart of the book being trained.
         QSignalSpy chart(page_.get(), &TrainingPage::LearningChartRequested);
@@ -218,9 +264,11 @@ private slots:
         QCOMPARE(words.size(), 11);
         WriteBook(dir_.filePath("books/words.utx"), lines.mid(0, 3) + words);
 
+        daysLater_ = 1;  // the day the missed words are due
         page_->EnterTrainingPage();
-        QCOMPARE(Books()->itemText(1), QStringLiteral("　【復習】語彙　・・・　（9語）"));  // one deleted
-        Choose(1);
+        QCOMPARE(Books()->itemText(0), QStringLiteral("　【今日の復習】ドイツ語　・・・　（2語）"));  // one deleted
+        QCOMPARE(Books()->itemText(2), QStringLiteral("　【復習】語彙　・・・　（2語）"));
+        Choose(2);
         QSet<QString> firstTwo;
         for (int row : Quiz().CurrentSet().mid(0, 2))
             firstTwo << Quiz().WordAt(row).Foreign;
