@@ -21,6 +21,27 @@ QList<std::optional<int>> MasteredShares(const LearningRecord &record, const QSt
     return shares;
 }
 
+void SettleRecordOfDeletedBook(QWidget *parent, LearningRecord *record, const BookKey &key)
+{
+    if (!record || !record->KnowsBook(key))
+        return;
+    const bool forget = MessageSeam::Ask(
+        parent, QStringLiteral("■単語帳タイトル： [%1]\r\n\r\n"
+                               "この単語帳の学習の記録も消しますか？\r\n\r\n"
+                               "「いいえ」を選ぶと記録は残りますが、同じ名前の単語帳を新しく作っても引き継がれません。")
+                    .arg(key.title));
+    if (forget)
+        record->ForgetBook(key);
+    else
+        record->DetachBook(key);
+}
+
+void DetachRecordOfNewBook(LearningRecord *record, const BookKey &key)
+{
+    if (record && record->KnowsBook(key))
+        record->DetachBook(key);
+}
+
 void ShowLearningChart(QWidget *parent, const LearningRecord *record, const BookKey &key, const QString &path)
 {
     if (!record) {

@@ -168,8 +168,21 @@ bool WordBookCommands::EditWord(qsizetype row, const WordEntry &original, WordEn
     OpenBook::ChangeResult change = openBook_.Replace(row, word);
     if (!Settle(change) || !WaitForWrite())
         return false;
+    AnnounceWordEdit(original, word);
     list_->SelectWord(row);
     return true;
+}
+
+void WordBookCommands::AnnounceWordEdit(const WordEntry &before, const WordEntry &after)
+{
+    if (before.Foreign == after.Foreign && before.Japanese == after.Japanese)
+        return;
+    // A word the book holds twice keeps what is known of it with the row left unchanged.
+    const WordEntries &entries = book_.Entries;
+    for (qsizetype row = 0; row < entries.size(); ++row)
+        if (entries.FieldAt(row, 0) == before.Foreign && entries.FieldAt(row, 3) == before.Japanese)
+            return;
+    emit WordTextsChanged(book_.FileName, before, after);
 }
 
 void WordBookCommands::SortByColumn(int column)
@@ -307,12 +320,18 @@ void WordBookCommands::UndoWordExecute(bool undo)
     const std::optional<OpenBook::ChangeKind> kind = undo ? openBook_.UndoKind() : openBook_.RedoKind();
     if (!kind || !MayChangeBook())
         return;
+    // An edit undone or redone gives the word its other texts back: a shared copy of the words
+    // shows which texts it had.
+    const WordEntries entriesBefore = book_.Entries;
     OpenBook::ChangeResult change = undo ? openBook_.Undo() : openBook_.Redo();
     if (change.outcome == OpenBook::Outcome::Refused)
         return;
     const bool written = Settle(change);
     if (written && *kind == OpenBook::ChangeKind::Properties)
         emit HeaderChanged();
+    if (written && *kind == OpenBook::ChangeKind::Edit && change.row && *change.row < entriesBefore.size() &&
+        *change.row < book_.Entries.size())
+        AnnounceWordEdit(entriesBefore.at(*change.row), book_.Entries.at(*change.row));
     if (written && change.row)
         list_->SelectWord(*change.row);
     else
@@ -403,12 +422,15 @@ void WordBookCommands::DelWBExecute()
     const QString path = folderPath_() + u'/' + book_.FileName;
     if (!QFileInfo::exists(path))
         return;
+    // The names go with the book: the list is read again when it is announced.
+    const QString fileName = book_.FileName;
+    const QString title = book_.Title;
     if (!QFile::remove(path)) {
         MessageSeam::Notify(page_,
                             QStringLiteral("ファイル %1 を削除できません。").arg(QDir::toNativeSeparators(path)));
         return;
     }
-    emit BookDeleted();
+    emit BookDeleted(fileName, title);
 }
 
 bool WordBookCommands::NewBook(const QList<WordEntry> &words, const QString &proposedTitle)

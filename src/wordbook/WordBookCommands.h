@@ -78,7 +78,11 @@ signals:
     /// A new book file was made in the current folder.
     void BookCreated(const QString &fileName);
     /// The open book's file was deleted.
-    void BookDeleted();
+    void BookDeleted(const QString &fileName, const QString &title);
+    /// A word of the open book took other texts (the word dialog's edit, or its undo or redo),
+    /// and the change is in its file: whoever keeps what is known of the word follows it.
+    /// Not announced while the book still holds the old texts in another row.
+    void WordTextsChanged(const QString &fileName, const WordEntry &before, const WordEntry &after);
     /// The user closed the open book.
     void BookClosed();
     /// The generated sets were made in bookG (or failed, told): that folder is to be shown.
@@ -124,6 +128,8 @@ private:
     /// A background write failed and its changes were taken back: the list shows the book as
     /// its file holds it, and the user is told why.
     void ShowWriteFailure(const FileError &error);
+    /// Announces WordTextsChanged when the foreign or Japanese text of a word changed.
+    void AnnounceWordEdit(const WordEntry &before, const WordEntry &after);
     /// The open book's title and file name, as the questions about it begin.
     QString BookLines() const;
 
