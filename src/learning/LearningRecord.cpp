@@ -814,11 +814,11 @@ bool LearningRecord::ForgetBook(const BookKey &book)
         if (!bookId)
             return true;
         // The rows that point at others go first: the foreign keys are checked.
-        for (const QString &sql : {QStringLiteral("DELETE FROM memory WHERE book_id = ?"),
-                                   QStringLiteral("DELETE FROM judgements WHERE book_id = ?"),
-                                   QStringLiteral("DELETE FROM sets WHERE book_id = ?"),
-                                   QStringLiteral("DELETE FROM words WHERE book_id = ?"),
-                                   QStringLiteral("DELETE FROM books WHERE id = ?")})
+        for (const QString &sql :
+             {QStringLiteral("DELETE FROM memory WHERE book_id = ?"),
+              QStringLiteral("DELETE FROM judgements WHERE book_id = ?"),
+              QStringLiteral("DELETE FROM sets WHERE book_id = ?"),
+              QStringLiteral("DELETE FROM words WHERE book_id = ?"), QStringLiteral("DELETE FROM books WHERE id = ?")})
             if (!impl_->Exec(sql, {*bookId}))
                 return false;
         return true;

@@ -27,8 +27,8 @@ bool Judge(LearningRecord &record, const WordKey &word, const QString &verdicts,
            const BookKey &book = Book())
 {
     for (qsizetype i = 0; i < verdicts.size(); ++i)
-        if (!record.RecordJudgement(JudgementRecord{book, word, word.foreign, verdicts[i] == u'+', true,
-                                                    kStart.addDays(fromDay + i)}))
+        if (!record.RecordJudgement(
+                JudgementRecord{book, word, word.foreign, verdicts[i] == u'+', true, kStart.addDays(fromDay + i)}))
             return false;
     return true;
 }
@@ -129,9 +129,12 @@ private slots:
         QTest::addColumn<QString>("edited");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("editedWins");
-        QTest::addRow("the edited word judged more") << "+++" << "-" << true;
-        QTest::addRow("the other word judged more") << "+" << "++" << false;
-        QTest::addRow("a tie keeps the edited word") << "++" << "--" << true;
+        QTest::addRow("the edited word judged more") << "+++"
+                                                     << "-" << true;
+        QTest::addRow("the other word judged more") << "+"
+                                                    << "++" << false;
+        QTest::addRow("a tie keeps the edited word") << "++"
+                                                     << "--" << true;
     }
     void twoWordsMadeOne()
     {
@@ -240,9 +243,15 @@ private slots:
         QTest::addColumn<QString>("newFileName");
         QTest::addColumn<QString>("newFolder");
         QTest::addColumn<QString>("newTitle");
-        QTest::addRow("the title only") << "words.utx" << "bookS" << "新しい題名";
-        QTest::addRow("the file renamed") << "renamed.utx" << "bookS" << "単語";
-        QTest::addRow("moved to another folder") << "words.utx" << "bookA" << "単語";
+        QTest::addRow("the title only") << "words.utx"
+                                        << "bookS"
+                                        << "新しい題名";
+        QTest::addRow("the file renamed") << "renamed.utx"
+                                          << "bookS"
+                                          << "単語";
+        QTest::addRow("moved to another folder") << "words.utx"
+                                                 << "bookA"
+                                                 << "単語";
     }
     void renamedBookKeepsItsRecord()
     {
