@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The learning record with the real program: a set of ten with three wrong answers is written
-# to Learning.sqlite; the book then offers a 【復習】 entry whose set asks those three words
-# first; and the process killed with SIGKILL during that set leaves a readable record with
-# every judgement made before the kill.
+# to Learning.sqlite; a missed word falls due the next day, so the set's first nine answers are
+# moved a day back in the record (as if given yesterday) before the tenth: the set's end then
+# offers 【今日の復習】 of the language at the top of the book choice, whose set asks those three
+# words, recorded under their book; and the process killed with SIGKILL during that set leaves
+# a readable record with every judgement made before the kill.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/desktop.sh"
@@ -34,9 +36,10 @@ xdotool mousemove 191 450 click 1   # the training page's tab: its book list is 
 sleep 1
 
 log="$HOME/Documents/Bertovan/Quillmaren/usr/RandLog.txt"
-# The rows (from 0) that the last shuffle or review put into the set, in question order.
+# The rows (from 0) that the last shuffle or review put into the set, in question order (read
+# byte by byte: a title's letters may hold the bytes of the byte-order mark).
 asked_rows() {
-  iconv -f UTF-16LE -t UTF-8 "$log" | tr -d '\r\n\357\273\277' | sed 's/.* : //' | tr ',' '\n' | head -n 10 |
+  iconv -f UTF-16LE -t UTF-8 "$log" | tr -d '\r\n\357\273\277' | LC_ALL=C sed 's/.* : //' | tr ',' '\n' | head -n 10 |
     while read -r number || [ -n "$number" ]; do echo $((number - 1)); done
 }
 sql() { sqlite3 -readonly "$record" "$1"; }
@@ -62,6 +65,14 @@ for i in "${!rows[@]}"; do
   if [ "$i" -lt 3 ]; then xdotool type --delay 40 "${word}x"; missed+=("$word"); else xdotool type --delay 40 "$word"; fi
   xdotool key Return; sleep 0.4
   [ "$i" -lt 9 ] && { xdotool key Return; sleep 0.4; }
+  if [ "$i" -eq 8 ]; then
+    # Yesterday's answers: every time the record keeps, a day earlier (the program's connection
+    # sees the change at its next read; the tenth answer then rebuilds the book choice).
+    day=86400000
+    sqlite3 "$record" "UPDATE judgements SET time_ms = time_ms - $day;
+      UPDATE memory SET last_review_ms = last_review_ms - $day, due_ms = due_ms - $day;
+      UPDATE words SET first_judged_ms = first_judged_ms - $day, raised_ms = raised_ms - $day;"
+  fi
 done
 sleep 2   # the verdict, and the list of the missed words
 import -window root "$E2E_ROOT/missed.png"
@@ -72,18 +83,32 @@ wrong=$(sql "SELECT foreign_text FROM words WHERE box = 0 ORDER BY foreign_text"
 expected=$(printf '%s\n' "${missed[@]}" | sort | tr '\n' ' ')
 [ "$wrong" = "$expected" ] || fail "box 0 holds '$wrong', not the missed '$expected'"
 
-# The review entry stands below the book's; its set asks the three missed words first.
-choose_entry 149 1
+# Due by the end of today: the three missed words (the right ones wait some days).
+end_of_today=$(( $(date -d "$(date +%F) 23:59:59.999" +%s%3N) ))
+[ "$(sql "SELECT count(*) FROM memory WHERE due_ms <= $end_of_today")" = 3 ] || fail "the missed words are not due today"
+
+# 【今日の復習】 stands at the top, 【復習】 below the book; today's set asks the three missed
+# words (its rows are those of its own list of due words).
+xdotool mousemove 387 149 click 1
+sleep 0.8
+import -window root "$E2E_ROOT/today_review.png"
+xdotool key Escape
+sleep 0.3
+choose_entry 149 0
 xdotool key Tab Return   # from the selector to START
 sleep 1.5
+# Today's review lists its words weakest first; the three misses are equal, so the longest
+# overdue (the first missed) comes first: its rows stand for the missed words in order.
 mapfile -t review < <(asked_rows)
-first=$(for row in "${review[@]:0:3}"; do echo "${words[$row]}"; done | sort | tr '\n' ' ')
-[ "$first" = "$expected" ] || fail "the review asks '$first' first, not the missed '$expected'"
-# The question on screen is the first of them: typed right, it is judged right.
-xdotool type --delay 40 "${words[${review[0]}]}"
+distinct=$(printf '%s\n' "${review[@]}" | sort -u | tr '\n' ' ')
+[ "$distinct" = "0 1 2 " ] || fail "today's review asks rows '${review[*]}', not the three missed words"
+# The question on screen is the first of them: typed right, it is judged right under its book.
+xdotool type --delay 40 "${missed[${review[0]}]}"
 xdotool key Return; sleep 0.4
+[ "$(sql 'SELECT correct FROM judgements ORDER BY id DESC LIMIT 1')" = 1 ] || fail "today's first question was not ${missed[${review[0]}]}"
 xdotool key Return; sleep 0.4
-[ "$(sql 'SELECT correct FROM judgements ORDER BY id DESC LIMIT 1')" = 1 ] || fail "the review's first question was not ${words[${review[0]}]}"
+[ "$(sql "SELECT b.file_name FROM judgements j JOIN books b ON b.id = j.book_id ORDER BY j.id DESC LIMIT 1")" = Lernen.utx ] ||
+  fail "today's judgement is not recorded under its book"
 xdotool type --delay 40 "wrong"
 xdotool key Return; sleep 0.4
 
