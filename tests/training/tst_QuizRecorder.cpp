@@ -240,9 +240,11 @@ private slots:
         accentsOnly.expected = QStringLiteral("café");
         recorder.RecordJudgement(Word(0), accentsOnly, 0, false);
         // A word of another language is never in this language's review.
-        QuizRecorder other(&record, [](const QString &file, const QString &title) {
-            return BookKey{QStringLiteral("F"), QStringLiteral("bookS"), file, title};
-        }, {});
+        QuizRecorder other(&record,
+                           [](const QString &file, const QString &title) {
+                               return BookKey{QStringLiteral("F"), QStringLiteral("bookS"), file, title};
+                           },
+                           {});
         other.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
         other.RecordJudgement(Word(1), Judged(false), 0, false);
 

@@ -13,13 +13,13 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QSet>
 #include <QDateTime>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -88,31 +88,30 @@ private slots:
         messages_.clear();
         questions_.clear();
         daysLater_ = 0;
-        MessageSeam::Replace([this](const QString &m) { messages_ << m; }, [this](const QString &q) {
-            questions_ << q;
-            return true;
-        });
+        MessageSeam::Replace([this](const QString &m) { messages_ << m; },
+                             [this](const QString &q) {
+                                 questions_ << q;
+                                 return true;
+                             });
         access_ = std::make_unique<LearningRecordAccess>([this] { return RecordPath(); });
         const QString folder = dir_.path();
-        page_ = std::make_unique<TrainingPage>(TrainingPage::Context{engine_,
-                                                                     settings_,
-                                                                     [folder] { return folder + "/books"; },
-                                                                     [folder] { return folder; },
-                                                                     [] { return QStringLiteral("ドイツ語"); },
-                                                                     [] { return 730; },
-                                                                     [] { return 2026u; },
-                                                                     access_.get(),
-                                                                     [](const QString &file, const QString &title) {
-                                                                         return BookKey{"G", "bookS", file, title};
-                                                                     },
-                                                                     nullptr,
-                                                                     [] { return QStringLiteral("G"); },
-                                                                     {},
-                                                                     [this] {
-                                                                         return QDateTime::currentDateTime().addDays(
-                                                                             daysLater_);
-                                                                     }},
-                                               nullptr);
+        page_ = std::make_unique<TrainingPage>(
+            TrainingPage::Context{engine_,
+                                  settings_,
+                                  [folder] { return folder + "/books"; },
+                                  [folder] { return folder; },
+                                  [] { return QStringLiteral("ドイツ語"); },
+                                  [] { return 730; },
+                                  [] { return 2026u; },
+                                  access_.get(),
+                                  [](const QString &file, const QString &title) {
+                                      return BookKey{"G", "bookS", file, title};
+                                  },
+                                  nullptr,
+                                  [] { return QStringLiteral("G"); },
+                                  {},
+                                  [this] { return QDateTime::currentDateTime().addDays(daysLater_); }},
+            nullptr);
         connect(page_.get(), &TrainingPage::BookChosen, page_.get(), [this] {
             page_->LowerProcedurePanel();
             page_->LoadTrainingBook();
@@ -166,9 +165,9 @@ private slots:
         // and today's review says when the next words are due, the book still chosen.
         const QDate tomorrow = QDate::currentDate().addDays(1);
         QCOMPARE(Books()->count(), 2);
-        QCOMPARE(Books()->itemText(0), QStringLiteral("　【今日の復習】なし　・・・　次は %1月%2日")
-                                           .arg(tomorrow.month())
-                                           .arg(tomorrow.day()));
+        QCOMPARE(
+            Books()->itemText(0),
+            QStringLiteral("　【今日の復習】なし　・・・　次は %1月%2日").arg(tomorrow.month()).arg(tomorrow.day()));
         QCOMPARE(Books()->currentIndex(), 1);
         QVERIFY(!Books()->itemText(1).contains(QStringLiteral("【復習】")));
 
