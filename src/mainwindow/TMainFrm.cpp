@@ -15,6 +15,7 @@
 #include "mainwindow/OptionSidePanel.h"
 #include "mainwindow/PadPanel.h"
 #include "mainwindow/PageHeights.h"
+#include "mainwindow/RecordFollowsBooks.h"
 #include "mainwindow/TextFileCommands.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/TrainingWordJump.h"
@@ -25,7 +26,6 @@
 #include "transfer/TransferController.h"
 #include "transfer/TransferMode.h"
 #include "wordbook/TSearchFrm.h"
-#include "wordbook/WordBookCommands.h"
 #include "wordbook/WordBookPage.h"
 
 #include <QAction>
@@ -433,7 +433,10 @@ void TMainFrm::ConnectLearning()
     connect(trainingPage_, &TrainingPage::ChosenBookChanged, this, enableShowLearning);
     connect(PageControl1, &QTabWidget::currentChanged, this, enableShowLearning);
     connect(trainingPage_, &TrainingPage::LearningChartRequested, this, &TMainFrm::ShowTrainingLearning);
-    FollowBooksInLearning();
+    // The record follows the words and books the word-book commands change.
+    new RecordFollowsBooks(wordBookPage_, learning_, this, [this](const QString &fileName, const QString &title) {
+        return BookKeyOf(wordBookPage_->CurrentFolder(), fileName, title);
+    });
     connect(menus_->ShowLearning, &QAction::triggered, this, [this] {
         if (PageControl1->currentIndex() == Training) {
             ShowTrainingLearning();
@@ -445,43 +448,6 @@ void TMainFrm::ConnectLearning()
         if (book.IsOpen())
             ShowLearningChart(this, learning_.Record(this),
                               BookKeyOf(wordBookPage_->CurrentFolder(), book.FileName, book.Title), book.Path());
-    });
-}
-
-void TMainFrm::FollowBooksInLearning()
-{
-    // The word-book commands announce what they did to a book or a word; the record follows.
-    // The record opens when first needed, as for the 習得 column.
-    auto *commands = wordBookPage_->findChild<WordBookCommands *>();
-    const auto openBookKey = [this](const QString &fileName, const QString &title) {
-        return BookKeyOf(wordBookPage_->CurrentFolder(), fileName, title);
-    };
-    connect(commands, &WordBookCommands::WordTextsChanged, this,
-            [this, openBookKey](const QString &fileName, const WordEntry &before, const WordEntry &after) {
-                if (LearningRecord *record = learning_.Record(this)) {
-                    record->RenameWord(openBookKey(fileName, wordBookPage_->Book().Title),
-                                       WordKey{before.Foreign, before.Japanese},
-                                       WordKey{after.Foreign, after.Japanese});
-                    wordBookPage_->RefreshMasteredShares();
-                }
-            });
-    connect(commands, &WordBookCommands::BookDeleted, this,
-            [this, openBookKey](const QString &fileName, const QString &title) {
-                SettleRecordOfDeletedBook(this, learning_.Record(this), openBookKey(fileName, title));
-                wordBookPage_->RefreshMasteredShares();
-            });
-    connect(commands, &WordBookCommands::BookCreated, this, [this, openBookKey](const QString &fileName) {
-        DetachRecordOfNewBook(learning_.Record(this), openBookKey(fileName, QString()));
-        wordBookPage_->RefreshMasteredShares();
-    });
-    // A new title is kept at once (the record shows it, e.g. in the due words of all books).
-    connect(commands, &WordBookCommands::HeaderChanged, this, [this, openBookKey] {
-        const auto &book = wordBookPage_->Book();
-        LearningRecord *record = learning_.Record(this);
-        if (record && book.IsOpen()) {
-            const BookKey key = openBookKey(book.FileName, book.Title);
-            record->RenameBook(key, key);
-        }
     });
 }
 

@@ -130,8 +130,6 @@ private:
     void ConnectLearning();
     /// 学習の記録 of the book chosen on the training page.
     void ShowTrainingLearning();
-    /// The learning record follows the words and books the word-book commands change.
-    void FollowBooksInLearning();
 
     /// The current language's code ("E" … "G"): the language of the open book and of the
     /// searched folders.

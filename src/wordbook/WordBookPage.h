@@ -102,6 +102,8 @@ public:
     void SetMasteredShares(MasteredShares shares);
     /// The 習得 column asks for the shares again (a training set changed the record).
     void RefreshMasteredShares();
+    /// The 単語帳 menu's commands, whose announcements of changed words and books others follow.
+    WordBookCommands *Commands() const { return commands_; }
     /// The rows of the word list.
     qsizetype WordRows() const { return book_.Entries.size(); }
     /// Selects a word (0-based) and scrolls it into view, as a click does.
