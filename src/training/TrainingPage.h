@@ -62,7 +62,7 @@ public:
         /// lasts; none runs it at once.
         std::function<void(const QString &caption, const std::function<void()> &work)> runBusy;
         /// The time "today" is measured from; none uses the clock.
-        std::function<QDateTime()> clock;
+        std::function<QDateTime()> clock = {};
     };
 
     TrainingPage(Context context, QWidget *parent);
