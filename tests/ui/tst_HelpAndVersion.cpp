@@ -22,22 +22,24 @@ private slots:
     void topicsAndAnswers()
     {
         const QStringList &entries = HelpTopics::Entries();
-        QCOMPARE(entries.size(), 27);
+        QCOMPARE(entries.size(), 29);
         QCOMPARE(entries[0], QStringLiteral(" Q&A 目　次"));
         QVERIFY(entries[9].startsWith(QStringLiteral(" Q9. ")) && entries[10].startsWith(QStringLiteral("Q10. ")));
         const QStringList contents = HelpTopics::Lines(0);
-        QCOMPARE(contents.size(), 32);
+        QCOMPARE(contents.size(), 34);
         QCOMPARE(contents[0], QStringLiteral("【初めての方へ】"));
         QCOMPARE(contents[1], QStringLiteral("Q1. どこから手をつけたらいいですか？"));
-        // The questions on the learning record stand with the training's.
+        // The questions on the learning record and the due reviews stand with the training's.
         QCOMPARE(contents.indexOf(entries[22].trimmed()), contents.indexOf(entries[6].trimmed()) + 1);
+        QCOMPARE(contents.indexOf(entries[27].trimmed()), contents.indexOf(entries[22].trimmed()) + 1);
+        QCOMPARE(contents.indexOf(entries[28].trimmed()), contents.indexOf(entries[27].trimmed()) + 1);
         // Typing in other applications stands with the European input's questions.
         QCOMPARE(contents.indexOf(entries[26].trimmed()), contents.indexOf(entries[16].trimmed()) + 1);
         QCOMPARE(contents.last(), entries[25]);  // the keys, last
-        for (int topic = 1; topic <= 26; ++topic)
+        for (int topic = 1; topic <= 28; ++topic)
             QVERIFY2(HelpTopics::Lines(topic).value(0).startsWith(QStringLiteral("A%1. ").arg(topic)),
                      qPrintable(QString::number(topic)));
-        QVERIFY(HelpTopics::Lines(27).isEmpty());
+        QVERIFY(HelpTopics::Lines(29).isEmpty());
         // Every key the program takes is in the list.
         const QString keys = HelpTopics::Lines(25).join(u'\n');
         for (const char *key :
@@ -115,7 +117,7 @@ private slots:
         topics->setCurrentIndex(5);
         emit topics->activated(5);
         QCOMPARE(text->toPlainText(), HelpTopics::Lines(5).join('\n'));
-        QCOMPARE(text->document()->blockCount(), 1);
+        QCOMPARE(text->document()->blockCount(), HelpTopics::Lines(5).size());  // the answer alone
         QTRY_COMPARE(QApplication::focusWidget(), Find<QPlainTextEdit>(w, "Memo1"));
     }
 
