@@ -22,9 +22,8 @@ int main(int argc, char *argv[])
     const QDateTime start(QDate(2025, 1, 1), QTime(8, 0));
     for (int i = 0; i < 10000; ++i)
         sets << SetRecord{(i * 37 + i / 100) % 101, i % 4 == 0, start.addSecs(i * 2400LL)};
-    BoxCounts counts;
-    counts.inBox = {1200, 1800, 2100, 1900, 2400};
-    counts.notAsked = 600;
+    BandCounts counts;
+    counts.inBand = {600, 1200, 3900, 1900, 2400};  // never asked, then by stability
     LearningChart chart;
     chart.ShowRecord(sets, counts);
 

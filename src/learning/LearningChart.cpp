@@ -52,7 +52,7 @@ LearningChart::LearningChart(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
-void LearningChart::ShowRecord(QList<SetRecord> sets, BoxCounts counts)
+void LearningChart::ShowRecord(QList<SetRecord> sets, BandCounts counts)
 {
     sets_ = std::move(sets);
     counts_ = counts;
@@ -61,10 +61,9 @@ void LearningChart::ShowRecord(QList<SetRecord> sets, BoxCounts counts)
 
 QColor LearningChart::BarColor(int bar)
 {
-    static const std::array<QColor, TopBox + 2> colors{
+    static const std::array<QColor, StabilityBandCount> colors{
         QColor(0xa8, 0xa8, 0xb4),  // never asked
-        QColor(0xd9, 0x53, 0x4f), QColor(0xe8, 0x8a, 0x3c), QColor(0xe6, 0xc2, 0x3a),
-        QColor(0x8c, 0xc0, 0x4f), QColor(0x2e, 0x9e, 0x5b),
+        QColor(0xd9, 0x53, 0x4f), QColor(0xe8, 0x8a, 0x3c), QColor(0x8c, 0xc0, 0x4f), QColor(0x2e, 0x9e, 0x5b),
     };
     return colors[std::clamp(bar, 0, int(colors.size()) - 1)];
 }
@@ -103,7 +102,7 @@ void LearningChart::Paint(QPainter &painter, const QRect &area) const
     const int scoresHeight = area.height() * 55 / 100;
     const QRect inner = area.adjusted(8, 6, -8, -6);
     PaintScores(painter, QRect(inner.left(), inner.top(), inner.width(), scoresHeight - 12));
-    PaintBoxes(painter, QRect(inner.left(), area.top() + scoresHeight, inner.width(),
+    PaintBands(painter, QRect(inner.left(), area.top() + scoresHeight, inner.width(),
                               inner.bottom() - area.top() - scoresHeight + 1));
     painter.restore();
 }
@@ -260,29 +259,24 @@ void LearningChart::PaintScores(QPainter &painter, const QRect &area) const
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-void LearningChart::PaintBoxes(QPainter &painter, const QRect &area) const
+void LearningChart::PaintBands(QPainter &painter, const QRect &area) const
 {
     const QFontMetrics metrics(painter.font());
     const int line = metrics.height();
-    const int captionHeight = PaintCaption(painter, area, QStringLiteral("箱ごとの単語数"));
+    const int captionHeight = PaintCaption(painter, area, QStringLiteral("記憶の安定度ごとの単語数"));
     const QColor text = palette().color(QPalette::Text);
 
     const int top = area.top() + captionHeight + line + 2;  // room for the top bar's number
-    const int baseline = area.bottom() - 2 * line - 4;      // two lines of captions below
+    const int baseline = area.bottom() - 3 * line - 8;      // the bands' names and the legend below
     if (baseline - top < 10)
         return;
-    constexpr int bars = TopBox + 2;
-    std::array<int, bars> counts{};
-    counts[0] = counts_.notAsked;
-    for (int box = 0; box <= TopBox; ++box)
-        counts[box + 1] = counts_.inBox[box];
-    const int highest = std::max(1, *std::max_element(counts.begin(), counts.end()));
+    const int highest = std::max(1, *std::max_element(counts_.inBand.begin(), counts_.inBand.end()));
 
-    const double slot = area.width() / double(bars);
+    const double slot = area.width() / double(StabilityBandCount);
     const int barWidth = std::clamp(int(slot * 0.55), 6, 64);
-    for (int bar = 0; bar < bars; ++bar) {
+    for (int bar = 0; bar < StabilityBandCount; ++bar) {
         const int middle = area.left() + int(slot * bar + slot / 2);
-        const int count = std::max(0, counts[bar]);
+        const int count = std::max(0, counts_.inBand[bar]);
         int height = int(qint64(count) * (baseline - top) / highest);
         if (count > 0)
             height = std::max(height, 1);  // a word or two still shows
@@ -292,11 +286,15 @@ void LearningChart::PaintBoxes(QPainter &painter, const QRect &area) const
         painter.setPen(text);
         painter.drawText(QRect(middle - int(slot / 2), body.top() - line - 1, int(slot), line),
                          Qt::AlignHCenter | Qt::AlignBottom, QString::number(count));
-        const QString caption = bar == 0 ? QStringLiteral("未出題") : QStringLiteral("箱%1").arg(bar - 1);
+        const auto band = StabilityBand(bar);
+        QString caption = StabilityBandName(band);
+        if (band == StabilityBand::Mastered)
+            caption += QStringLiteral("（習得）");
         painter.drawText(QRect(middle - int(slot / 2), baseline + 3, int(slot), line), Qt::AlignCenter, caption);
-        if (bar - 1 == TopBox)
-            painter.drawText(QRect(middle - int(slot / 2), baseline + 3 + line, int(slot), line), Qt::AlignCenter,
-                             QStringLiteral("（習得）"));
     }
     painter.drawLine(area.left(), baseline, area.right(), baseline);
+    // What the bands measure, in the learner's words: the days a word is remembered.
+    painter.drawText(QRect(area.left(), baseline + line + 7, area.width(), 2 * line),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     QStringLiteral("安定度：思い出せる見込みが 90% に下がるまでの日数。21日以上で習得。"));
 }

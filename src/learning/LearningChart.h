@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learning/LearningTypes.h"
+#include "learning/StabilityBands.h"
 
 #include <QList>
 #include <QWidget>
@@ -8,8 +9,9 @@
 class QPainter;
 
 /// Two charts of a book's learning: "勝負の得点", the scores of its finished sets in their
-/// order as a line with points (review sets as diamonds), and "箱ごとの単語数", a bar per box
-/// and one for the words never asked, each with its number. Drawn with QPainter; with more
+/// order as a line with points (review sets as diamonds), and "記憶の安定度ごとの単語数", a bar
+/// per band of memory stability (StabilityBands) with its number and, below, the bands' names
+/// and a line saying what the days mean. Drawn with QPainter; with more
 /// sets than pixel columns, a column shows the mean and the range of its sets.
 class LearningChart : public QWidget
 {
@@ -18,12 +20,13 @@ class LearningChart : public QWidget
 public:
     explicit LearningChart(QWidget *parent = nullptr);
 
-    void ShowRecord(QList<SetRecord> sets, BoxCounts counts);
+    void ShowRecord(QList<SetRecord> sets, BandCounts counts);
 
     /// Draws both charts into area, on whatever the painter paints (the widget, an image).
     void Paint(QPainter &painter, const QRect &area) const;
 
-    /// The bars' colours: 0 for the words never asked, 1 + box for each box.
+    /// The bars' colours, one per StabilityBand: grey for the words never asked, then from red
+    /// (below a day) to green (mastered).
     static QColor BarColor(int bar);
     static QColor ScoreColor();
     static QColor ReviewColor();
@@ -36,10 +39,10 @@ protected:
 
 private:
     void PaintScores(QPainter &painter, const QRect &area) const;
-    void PaintBoxes(QPainter &painter, const QRect &area) const;
+    void PaintBands(QPainter &painter, const QRect &area) const;
     /// The chart's caption on its first line; returns the height it takes.
     int PaintCaption(QPainter &painter, const QRect &area, const QString &caption) const;
 
     QList<SetRecord> sets_;
-    BoxCounts counts_;
+    BandCounts counts_;
 };

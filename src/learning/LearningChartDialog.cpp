@@ -13,7 +13,8 @@
 
 #include <algorithm>
 
-LearningChartDialog::LearningChartDialog(const QString &title, QList<SetRecord> sets, BoxCounts counts, QWidget *parent)
+LearningChartDialog::LearningChartDialog(const QString &title, QList<SetRecord> sets, BandCounts counts,
+                                         QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("LearningChartDialog"));

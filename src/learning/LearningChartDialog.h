@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learning/LearningTypes.h"
+#include "learning/StabilityBands.h"
 
 #include <QDialog>
 #include <QList>
@@ -15,7 +16,7 @@ class LearningChartDialog : public QDialog
     Q_OBJECT
 
 public:
-    LearningChartDialog(const QString &title, QList<SetRecord> sets, BoxCounts counts, QWidget *parent = nullptr);
+    LearningChartDialog(const QString &title, QList<SetRecord> sets, BandCounts counts, QWidget *parent = nullptr);
 
 private:
     /// The dialog's first size: its preferred size within the screen it opens on.

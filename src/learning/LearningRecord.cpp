@@ -944,6 +944,32 @@ BoxCounts LearningRecord::CountBoxes(const BookKey &book, const QList<WordKey> &
     return counts;
 }
 
+BandCounts LearningRecord::CountBands(const BookKey &book, const QList<WordKey> &words) const
+{
+    QHash<WordKey, StabilityBand> bands;
+    if (const std::optional<qint64> bookId = impl_->BookId(book)) {
+        QSqlQuery query =
+            impl_->Select(QStringLiteral("SELECT w.foreign_text, w.japanese, m.stability"
+                                         " FROM words w LEFT JOIN memory m ON m.word_id = w.id WHERE w.book_id = ?"));
+        query.bindValue(0, *bookId);
+        if (impl_->RunRead(query)) {
+            while (query.next()) {
+                const QVariant stability = query.value(2);
+                bands.insert(WordKey{FromStored(query.value(0).toString()), FromStored(query.value(1).toString())},
+                             BandOfStability(stability.isNull() ? 0.0 : stability.toDouble()));
+            }
+        }
+    }
+    BandCounts counts;
+    // Every row counts: a word the book holds twice is counted twice, in its one band.
+    for (const WordKey &word : words) {
+        if (word.foreign.isEmpty())
+            continue;
+        ++counts[bands.value(word, StabilityBand::NotAsked)];
+    }
+    return counts;
+}
+
 QList<SetRecord> LearningRecord::SetScores(const BookKey &book) const
 {
     QList<SetRecord> sets;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "learning/LearningTypes.h"
+#include "learning/StabilityBands.h"
 
 #include <QHash>
 #include <QList>
@@ -86,6 +87,10 @@ public:
     QList<ReviewWord> ReviewWords(const BookKey &book, const QList<WordKey> &words, int limit) const;
     /// How many words of the book stand in each box, and how many were never asked.
     BoxCounts CountBoxes(const BookKey &book, const QList<WordKey> &words) const;
+    /// How many words of the book stand in each band of memory stability (one indexed query):
+    /// a word without a record is not asked, a recorded word without a memory state is below a
+    /// day. The mastered share and the learning chart count these.
+    BandCounts CountBands(const BookKey &book, const QList<WordKey> &words) const;
     /// The scores of a book's finished sets, oldest first.
     QList<SetRecord> SetScores(const BookKey &book) const;
 

@@ -1,16 +1,16 @@
 #include "learning/LearningSummary.h"
 
-int MasteredPercent(const BoxCounts &counts)
+int MasteredPercent(const BandCounts &counts)
 {
     const qint64 total = counts.Total();
     if (total <= 0)
         return 0;
-    return int(qint64(counts.inBox[TopBox]) * 100 / total);
+    return int(qint64(counts.Mastered()) * 100 / total);
 }
 
-std::optional<int> RecordedMasteredPercent(const BoxCounts &counts)
+std::optional<int> RecordedMasteredPercent(const BandCounts &counts)
 {
-    if (counts.Total() - counts.notAsked <= 0)
+    if (counts.Total() - counts.NotAsked() <= 0)
         return std::nullopt;
     return MasteredPercent(counts);
 }
@@ -25,10 +25,10 @@ std::optional<int> AverageScore(const QList<SetRecord> &sets)
     return qRound(double(sum) / double(sets.size()));
 }
 
-QString LearningSummaryText(const BoxCounts &counts, const QList<SetRecord> &sets)
+QString LearningSummaryText(const BandCounts &counts, const QList<SetRecord> &sets)
 {
     QString text = QStringLiteral("習得 %1 / %2 語（%3%）・勝負 %4 回")
-                       .arg(counts.inBox[TopBox])
+                       .arg(counts.Mastered())
                        .arg(counts.Total())
                        .arg(MasteredPercent(counts))
                        .arg(sets.size());

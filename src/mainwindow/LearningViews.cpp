@@ -15,7 +15,7 @@ QList<std::optional<int>> MasteredShares(const LearningRecord &record, const QSt
     for (const BookRow &row : rows) {
         const BookKey key = keyOf(row);
         shares.append(record.KnowsBook(key)
-                          ? RecordedMasteredPercent(CountBookBoxes(record, key, folderPath + u'/' + row.fileName))
+                          ? RecordedMasteredPercent(CountBookBands(record, key, folderPath + u'/' + row.fileName))
                           : std::nullopt);
     }
     return shares;
@@ -48,6 +48,6 @@ void ShowLearningChart(QWidget *parent, const LearningRecord *record, const Book
         MessageSeam::Notify(parent, QStringLiteral("学習の記録を開けないため、表示できません。"));
         return;
     }
-    LearningChartDialog dialog(key.title, record->SetScores(key), CountBookBoxes(*record, key, path), parent);
+    LearningChartDialog dialog(key.title, record->SetScores(key), CountBookBands(*record, key, path), parent);
     dialog.exec();
 }

@@ -7,3 +7,8 @@ BoxCounts CountBookBoxes(const LearningRecord &record, const BookKey &key, const
 {
     return record.CountBoxes(key, WordKeysOfLines(ReadTrainingBook(path).lines));
 }
+
+BandCounts CountBookBands(const LearningRecord &record, const BookKey &key, const QString &path)
+{
+    return record.CountBands(key, WordKeysOfLines(ReadTrainingBook(path).lines));
+}

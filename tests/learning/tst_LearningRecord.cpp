@@ -17,11 +17,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 Q_DECLARE_METATYPE(RecordProblem::Kind)
 Q_DECLARE_METATYPE(ReviewGrade)
+Q_DECLARE_METATYPE(StabilityBand)
 
 namespace {
 
@@ -462,6 +465,66 @@ private slots:
         QCOMPARE(counts.Total(), 5);
         // A book never recorded: every word not asked.
         QCOMPARE(record.CountBoxes(Book("never.utx"), {Word("a"), Word("b")}).notAsked, 2);
+    }
+
+    void bandsOfStability_data()
+    {
+        QTest::addColumn<double>("days");
+        QTest::addColumn<StabilityBand>("band");
+        QTest::addRow("a missed word") << 0.4 << StabilityBand::UnderADay;
+        QTest::addRow("just below a day") << 0.999 << StabilityBand::UnderADay;
+        QTest::addRow("a day") << 1.0 << StabilityBand::UnderAWeek;
+        QTest::addRow("right once") << 3.173 << StabilityBand::UnderAWeek;
+        QTest::addRow("a week") << 7.0 << StabilityBand::UnderThreeWeeks;
+        QTest::addRow("just below mastery") << 20.99 << StabilityBand::UnderThreeWeeks;
+        QTest::addRow("three weeks: mastered") << 21.0 << StabilityBand::Mastered;
+        QTest::addRow("years") << 900.0 << StabilityBand::Mastered;
+        QTest::addRow("no number") << std::nan("") << StabilityBand::UnderADay;
+        QTest::addRow("infinite") << std::numeric_limits<double>::infinity() << StabilityBand::UnderADay;
+    }
+    void bandsOfStability()
+    {
+        QFETCH(double, days);
+        QFETCH(StabilityBand, band);
+        QCOMPARE(BandOfStability(days), band);
+    }
+
+    /// A word's band after its judgements: "d+" right and "d-" wrong at its first judgement on
+    /// day d, "d~" a later (not first) judgement that day.
+    void countBandsFollowsTheMemory_data()
+    {
+        QTest::addColumn<QStringList>("judgements");
+        QTest::addColumn<StabilityBand>("band");
+        QTest::addRow("never judged") << QStringList{} << StabilityBand::NotAsked;
+        QTest::addRow("right once: about three days, not mastered") << QStringList{"0+"} << StabilityBand::UnderAWeek;
+        QTest::addRow("right three times the same day: still not mastered")
+            << QStringList{"0+", "0+", "0+"} << StabilityBand::UnderAWeek;
+        QTest::addRow("missed") << QStringList{"0-"} << StabilityBand::UnderADay;
+        QTest::addRow("only a later judgement: recorded, never scheduled")
+            << QStringList{"0~"} << StabilityBand::UnderADay;
+        QTest::addRow("right after three days: about eleven")
+            << QStringList{"0+", "3+"} << StabilityBand::UnderThreeWeeks;
+        QTest::addRow("right on days 0, 3 and 14: mastered")
+            << QStringList{"0+", "3+", "14+"} << StabilityBand::Mastered;
+        QTest::addRow("mastered, then forgotten")
+            << QStringList{"0+", "3+", "14+", "100-"} << StabilityBand::UnderAWeek;
+    }
+    void countBandsFollowsTheMemory()
+    {
+        QFETCH(QStringList, judgements);
+        QFETCH(StabilityBand, band);
+        LearningRecord record;
+        QVERIFY(!record.Open(Path()));
+        QVERIFY(record.RecordJudgement(Judged(Word("other"), false, true)));  // the book is known
+        for (const QString &judgement : judgements) {
+            const QDateTime at = kStart.addDays(judgement.chopped(1).toInt());
+            QVERIFY(record.RecordJudgement(Judged(Word("w"), judgement.endsWith(u'+'), !judgement.endsWith(u'~'), at)));
+        }
+        const BandCounts counts = record.CountBands(Book(), {Word("w"), WordKey{}, Word("w")});
+        QCOMPARE(counts.Total(), 2);  // the word held twice counts twice, the empty line never
+        QCOMPARE(counts[band], 2);
+        // A book never recorded: every word not asked.
+        QCOMPARE(record.CountBands(Book("never.utx"), {Word("w")}).NotAsked(), 1);
     }
 
     void emptyFileGetsTheSchema()

@@ -15,16 +15,17 @@
 
 #include <optional>
 
-Q_DECLARE_METATYPE(BoxCounts)
+Q_DECLARE_METATYPE(BandCounts)
 Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
-BoxCounts Counts(int notAsked, std::array<int, TopBox + 1> inBox)
+/// The words never asked, then those below a day, a week, three weeks and the mastered ones.
+BandCounts Counts(int notAsked, std::array<int, StabilityBandCount - 1> judged)
 {
-    BoxCounts counts;
-    counts.notAsked = notAsked;
-    counts.inBox = inBox;
+    BandCounts counts;
+    counts[StabilityBand::NotAsked] = notAsked;
+    std::copy(judged.begin(), judged.end(), counts.inBand.begin() + 1);
     return counts;
 }
 
@@ -77,22 +78,22 @@ class tst_LearningChart : public QObject
 private slots:
     void summaryText_data()
     {
-        QTest::addColumn<BoxCounts>("counts");
+        QTest::addColumn<BandCounts>("counts");
         QTest::addColumn<QList<int>>("scores");
         QTest::addColumn<QString>("summary");
-        QTest::addRow("sets and mastered words") << Counts(60, {10, 10, 10, 18, 12}) << QList<int>{70, 80, 60, 75}
+        QTest::addRow("sets and mastered words") << Counts(60, {10, 20, 18, 12}) << QList<int>{70, 80, 60, 75}
                                                  << "習得 12 / 120 語（10%）・勝負 4 回・平均 71 点";
         QTest::addRow("no set yet: no average") << Counts(30, {}) << QList<int>{} << "習得 0 / 30 語（0%）・勝負 0 回";
         QTest::addRow("rounded down: all but one of 200 is not all")
-            << Counts(0, {0, 0, 0, 1, 199}) << QList<int>{100} << "習得 199 / 200 語（99%）・勝負 1 回・平均 100 点";
-        QTest::addRow("two thirds") << Counts(1, {0, 0, 0, 0, 2}) << QList<int>{50, 51}
+            << Counts(0, {0, 0, 1, 199}) << QList<int>{100} << "習得 199 / 200 語（99%）・勝負 1 回・平均 100 点";
+        QTest::addRow("two thirds") << Counts(1, {0, 0, 0, 2}) << QList<int>{50, 51}
                                     << "習得 2 / 3 語（66%）・勝負 2 回・平均 51 点";
         QTest::addRow("a book without words")
             << Counts(0, {}) << QList<int>{40} << "習得 0 / 0 語（0%）・勝負 1 回・平均 40 点";
     }
     void summaryText()
     {
-        QFETCH(BoxCounts, counts);
+        QFETCH(BandCounts, counts);
         QFETCH(QList<int>, scores);
         QFETCH(QString, summary);
         QCOMPARE(LearningSummaryText(counts, Sets(scores)), summary);
@@ -100,16 +101,16 @@ private slots:
 
     void theBookListShowsAShareOnlyForARecordedBook_data()
     {
-        QTest::addColumn<BoxCounts>("counts");
+        QTest::addColumn<BandCounts>("counts");
         QTest::addColumn<std::optional<int>>("share");
         QTest::addRow("never asked") << Counts(40, {}) << std::optional<int>();
         QTest::addRow("no words") << Counts(0, {}) << std::optional<int>();
-        QTest::addRow("asked, none mastered") << Counts(39, {1, 0, 0, 0, 0}) << std::optional<int>(0);
-        QTest::addRow("two of five") << Counts(0, {1, 1, 1, 0, 2}) << std::optional<int>(40);
+        QTest::addRow("asked, none mastered") << Counts(39, {1, 0, 0, 0}) << std::optional<int>(0);
+        QTest::addRow("two of five") << Counts(0, {1, 1, 1, 2}) << std::optional<int>(40);
     }
     void theBookListShowsAShareOnlyForARecordedBook()
     {
-        QFETCH(BoxCounts, counts);
+        QFETCH(BandCounts, counts);
         QFETCH(std::optional<int>, share);
         QCOMPARE(RecordedMasteredPercent(counts), share);
     }
@@ -185,7 +186,7 @@ private slots:
 
     void theDialogShowsTheBookAndItsSummary()
     {
-        LearningChartDialog dialog("Vocabulaire <b>1</b>", Sets({60, 90}, {false, true}), Counts(2, {1, 0, 0, 0, 2}));
+        LearningChartDialog dialog("Vocabulaire <b>1</b>", Sets({60, 90}, {false, true}), Counts(2, {1, 0, 0, 2}));
         QCOMPARE(dialog.objectName(), QString("LearningChartDialog"));
         QCOMPARE(dialog.windowTitle(), QString("学習の記録"));
         QCOMPARE(Find<QLabel>(&dialog, "TitleLabel")->text(), QString("Vocabulaire <b>1</b>（5 語）"));
@@ -214,17 +215,16 @@ private slots:
     void barsAreAsTallAsTheirCounts()
     {
         LearningChart chart;
-        chart.ShowRecord(Sets({50}), Counts(10, {40, 0, 20, 5, 80}));
+        chart.ShowRecord(Sets({50}), Counts(10, {40, 0, 5, 80}));
         const QImage image = Render(chart);
         const QRect lowerHalf(0, 300, 800, 300);
-        std::array<int, TopBox + 2> heights{};
-        for (int bar = 0; bar < TopBox + 2; ++bar)
+        std::array<int, StabilityBandCount> heights{};
+        for (int bar = 0; bar < StabilityBandCount; ++bar)
             heights[bar] = TallestRun(image, LearningChart::BarColor(bar), lowerHalf);
-        QCOMPARE(heights[2], 0);  // box 1 is empty
-        QVERIFY(heights[5] > heights[1] && heights[1] > heights[3] && heights[3] > heights[0] &&
-                heights[0] > heights[4] && heights[4] > 0);
-        QVERIFY(heights[5] > 100);
-        QVERIFY(qAbs(heights[5] - 2 * heights[1]) <= 2);  // 80 words against 40
+        QCOMPARE(heights[2], 0);  // nothing between a day and a week
+        QVERIFY(heights[4] > heights[1] && heights[1] > heights[0] && heights[0] > heights[3] && heights[3] > 0);
+        QVERIFY(heights[4] > 100);
+        QVERIFY(qAbs(heights[4] - 2 * heights[1]) <= 2);  // 80 words against 40
     }
 
     void scoresDrawAsALineWithReviewPointsApart()
@@ -263,7 +263,7 @@ private slots:
             review << (i % 3 == 0);
         }
         LearningChart chart;
-        chart.ShowRecord(Sets(scores, review), Counts(2000, {1000, 2000, 2000, 2000, 1000}));
+        chart.ShowRecord(Sets(scores, review), Counts(2000, {1000, 2000, 4000, 1000}));
         Render(chart);  // fonts loaded once
         QElapsedTimer timer;
         timer.start();
