@@ -129,6 +129,14 @@ QString MissedWordsPanel::ShownCellText(const QString &text)
     return text.left(cut) + u'…';
 }
 
+void MissedWordsPanel::SetRecordAvailable(bool available)
+{
+    RecordButton->setEnabled(available);
+    RecordButton->setToolTip(available ? QString()
+                                       : QStringLiteral("今日の復習は複数の単語帳の単語なので、"
+                                                        "学習の記録はそれぞれの単語帳で見て下さい。"));
+}
+
 void MissedWordsPanel::ShowMissed(const QList<MissedWordView> &words)
 {
     words_ = words;

@@ -41,6 +41,9 @@ public:
     MissedWordsPanel(const Settings &settings, QWidget *parent);
 
     void ShowMissed(const QList<MissedWordView> &words);
+    /// Whether 学習の記録 can open: a set of words from several books (【今日の復習】) has no
+    /// single book whose record it could show, so the button is disabled with the reason.
+    void SetRecordAvailable(bool available);
     /// F8 from the window while the list shows: asks to edit the selected word, if any.
     void EditCurrentWord();
 

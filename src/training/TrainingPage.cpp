@@ -671,6 +671,7 @@ void TrainingPage::ShowMissedWords()
         });
     }
     missed_->ShowMissed(MissedWordViews(session_));
+    missed_->SetRecordAvailable(ChosenBook().has_value());
     missed_->setGeometry(Panel18->rect());
     missed_->show();
     missed_->raise();

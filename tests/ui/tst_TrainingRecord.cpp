@@ -207,6 +207,11 @@ private slots:
         AnswerWith(page_.get(), Quiz().ExpectedAnswer());
         QCOMPARE(record.Boxes(Key()).value({Quiz().WordAt(first).Foreign, Quiz().WordAt(first).Japanese}, -1), 1);
         QVERIFY(messages_.isEmpty());
+        // Its missed words show, but 学習の記録 belongs to each word's own book.
+        for (int i = 0; i < SetSize; ++i)
+            PressNext(page_.get());
+        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(!Find<QPushButton>(panel, "RecordButton")->isEnabled());
     }
 
     void aSetWhoseLastQuestionIsSkippedIsRecordedWithItsVerdict()
