@@ -166,7 +166,9 @@ bool WriteBook(const QString &path, const QStringList &lines)
 void Report(const char *what, double ms, int runs, double goalMs)
 {
     std::printf("%-58s %8.2f ms  (median of %d)  %s\n", what, ms, runs,
-                goalMs <= 0 ? "" : ms <= goalMs ? "ok" : "OVER GOAL");
+                goalMs <= 0    ? ""
+                : ms <= goalMs ? "ok"
+                               : "OVER GOAL");
 }
 
 QString LoadAverage()
@@ -269,8 +271,10 @@ int main(int argc, char *argv[])
     // training page does.
     Report("DueWords(end of today, language)",
            MedianMs(kReadRuns, [&] { sink += record.DueWords(by, kLanguage).size(); }), kReadRuns, 0);
-    Report("  the query alone, rows stepped through QSqlQuery", SqlOnlyMs(path, kDueSql.arg(kDueInLanguage), {Millis(by), kLanguage}),
-           kReadRuns, 0);
+    Report("  the query alone, rows stepped through QSqlQuery",
+           SqlOnlyMs(path, kDueSql.arg(kDueInLanguage), {Millis(by), kLanguage}), kReadRuns, 0);
+    // What a list built as needed would read instead: the count for the caption, and only the
+    // weakest words a review asks first.
     Report("  the count alone (SELECT COUNT(*))",
            SqlOnlyMs(path,
                      QStringLiteral("SELECT COUNT(*) FROM memory m JOIN books b ON b.id = m.book_id"
@@ -278,48 +282,79 @@ int main(int argc, char *argv[])
                          .arg(kDueInLanguage),
                      {Millis(by), kLanguage}),
            kReadRuns, 0);
+    Report("  the 200 weakest alone (ORDER BY stability LIMIT 200)",
+           SqlOnlyMs(path,
+                     QString(kDueSql.arg(kDueInLanguage))
+                         .replace(QStringLiteral("ORDER BY m.due_ms, m.word_id"),
+                                  QStringLiteral("ORDER BY m.stability, m.due_ms, m.word_id LIMIT 200")),
+                     {Millis(by), kLanguage}),
+           kReadRuns, 0);
     Report("DueWords + WeakestFirst",
            MedianMs(kReadRuns, [&] { sink += WeakestFirst(record.DueWords(by, kLanguage)).size(); }), kReadRuns, 0);
     const DueBookLines inMemory = [&](const BookKey &book) { return bookLines.value(book.fileName); };
-    Report("【今日の復習】 list (book lines in memory)", MedianMs(kReadRuns, [&] {
-               sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),
-                                          WeakestFirst(record.DueWords(by, kLanguage)), inMemory)
-                           .WordCount();
-           }),
+    Report("【今日の復習】 list (book lines in memory)",
+           MedianMs(kReadRuns,
+                    [&] {
+                        sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),
+                                                   WeakestFirst(record.DueWords(by, kLanguage)), inMemory)
+                                    .WordCount();
+                    }),
            kReadRuns, kReadGoalMs);
+    // The same with a day's worth of due words (those due by 59 days ago): the cost follows the
+    // number of due words and of books holding them.
+    const QDateTime dayAgo = now.addDays(-59);
+    std::printf("words due by 59 days ago: %lld\n", qlonglong(record.DueWords(dayAgo, kLanguage).size()));
+    Report("【今日の復習】 list of a day's due words (lines in memory)",
+           MedianMs(kReadRuns,
+                    [&] {
+                        sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),
+                                                   WeakestFirst(record.DueWords(dayAgo, kLanguage)), inMemory)
+                                    .WordCount();
+                    }),
+           kReadRuns, 0);
     const DueBookLines fromFiles = [&](const BookKey &book) {
         return ReadTrainingBook(dir.filePath(book.fileName)).lines;
     };
-    Report("【今日の復習】 list (reading the 100 book files)", MedianMs(kReadRuns, [&] {
-               sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),
-                                          WeakestFirst(record.DueWords(by, kLanguage)), fromFiles)
-                           .WordCount();
-           }),
+    Report("【今日の復習】 list (reading the 100 book files)",
+           MedianMs(kReadRuns,
+                    [&] {
+                        sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),
+                                                   WeakestFirst(record.DueWords(by, kLanguage)), fromFiles)
+                                    .WordCount();
+                    }),
            kReadRuns, 0);
 
     // 学習の記録 of one book of 1 000 words: the dialog reads its sets and counts the boxes of the
     // book file's words. The stability bands and the next 30 days' due words would add the rest.
     const BookKey chartBook = Book(kBooks / 2);
     const QString chartPath = dir.filePath(chartBook.fileName);
-    Report("chart: SetScores + CountBookBoxes (book file)", MedianMs(kReadRuns, [&] {
-               sink += record.SetScores(chartBook).size() + CountBookBoxes(record, chartBook, chartPath).Total();
-           }),
+    Report("chart: SetScores + CountBookBoxes (book file)",
+           MedianMs(kReadRuns,
+                    [&] {
+                        sink +=
+                            record.SetScores(chartBook).size() + CountBookBoxes(record, chartBook, chartPath).Total();
+                    }),
            kReadRuns, kReadGoalMs);
-    Report("chart, would add: MemoryStates + DueWords(next 30 days)", MedianMs(kReadRuns, [&] {
-               sink += record.MemoryStates(chartBook).size() + record.DueWords(chartBook, by.addDays(30)).size();
-           }),
+    Report("chart, would add: MemoryStates + DueWords(next 30 days)",
+           MedianMs(kReadRuns,
+                    [&] {
+                        sink +=
+                            record.MemoryStates(chartBook).size() + record.DueWords(chartBook, by.addDays(30)).size();
+                    }),
            kReadRuns, 0);
 
     // One first judgement of a recorded word of any book: its book, word, judgement, box and
     // memory state in one committed transaction. Each run takes another word, judged now.
     int next = 0;
-    Report("RecordJudgement", MedianMs(kWriteRuns, [&] {
-               const int w = int(qint64(next) * 7919 % kWords);
-               ++next;
-               sink += record.RecordJudgement(JudgementRecord{Book(w / kWordsPerBook), Word(w % kWordsPerBook),
-                                                              QStringLiteral("answer"), next % 3 != 0, true,
-                                                              QDateTime::currentDateTimeUtc()});
-           }),
+    Report("RecordJudgement",
+           MedianMs(kWriteRuns,
+                    [&] {
+                        const int w = int(qint64(next) * 7919 % kWords);
+                        ++next;
+                        sink += record.RecordJudgement(JudgementRecord{Book(w / kWordsPerBook), Word(w % kWordsPerBook),
+                                                                       QStringLiteral("answer"), next % 3 != 0, true,
+                                                                       QDateTime::currentDateTimeUtc()});
+                    }),
            kWriteRuns, kWriteGoalMs);
 
     PrintPlan(path, kDueInLanguage, {Millis(by), kLanguage});
