@@ -4,11 +4,15 @@
 # moved a day back in the record (as if given yesterday) before the tenth: the set's end then
 # offers 【今日の復習】 of the language at the top of the book choice, whose set asks those three
 # words, recorded under their book; and the process killed with SIGKILL during that set leaves
-# a readable record with every judgement made before the kill.
+# a readable record with every judgement made before the kill. Then, started again on a fresh
+# record, a three-word book trained in one set all right masters nothing: its words are
+# remembered for days, not weeks, so the book list's 習得 column shows 0 % (no bar), until the
+# record says they are remembered for three weeks.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/desktop.sh"
 command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed (./test.sh installs it)"; exit 77; }
+command -v convert >/dev/null || { echo "SKIP: ImageMagick is not installed (./test.sh installs it)"; exit 77; }
 start_desktop
 
 sys="$XDG_DATA_HOME/Bertovan/Quillmaren/Sys"
@@ -117,4 +121,54 @@ kill -9 "$pid"
 wait "$pid" 2>/dev/null || true
 [ "$(sqlite3 "$record" 'PRAGMA integrity_check')" = ok ] || fail "the record is damaged after the kill"
 [ "$(sqlite3 "$record" 'SELECT count(*) FROM judgements')" = 12 ] || fail "judgements made before the kill are lost"
+
+# A three-word book, one set of ten questions all right, on a fresh record. The log names only
+# the first questions of a set of a small book, so the three words share their German (and
+# differ in their Japanese): every question's answer is known without reading the screen.
+rm -f "$record" "$record"-* "$folder"/*.utx "$log"
+{
+  printf '\xff\xfe'
+  { printf 'Drei\r\nE2E\r\n単語理解\r\n'
+    for meaning in 家 住宅 建物; do printf '"Haus","","","%s","",""\r\n' "$meaning"; done
+  } | iconv -f UTF-8 -t UTF-16LE
+} > "$folder/Drei.utx"
+start_quill; pid=$QUILL_PID
+window=$(wait_window Quillmaren)
+sleep 1
+xdotool windowactivate --sync "$window"
+xdotool mousemove 191 450 click 1   # the training page
+sleep 1
+choose_entry 483 0
+xdotool key Return
+sleep 1.5
+for i in $(seq 0 9); do
+  xdotool type --delay 40 Haus
+  xdotool key Return; sleep 0.4
+  [ "$i" -lt 9 ] && { xdotool key Return; sleep 0.4; }
+done
+sleep 2
+[ "$(sql 'SELECT count(*) FROM judgements WHERE correct = 1')" = 10 ] || fail "the ten right answers are not recorded"
+[ "$(sql 'SELECT count(*) FROM memory')" = 3 ] || fail "the three words are not scheduled"
+[ "$(sql 'SELECT count(*) FROM memory WHERE stability >= 21')" = 0 ] || fail "one set of the same day made words mastered"
+
+# The 習得 column (the book list's last column on the word-book page, asked again whenever the
+# page shows) draws its bar in one green: none at 0 %.
+column_green() {
+  import -window root "$E2E_ROOT/$1.png"
+  convert "$E2E_ROOT/$1.png" -crop 50x130+686+560 +repage -fill black +opaque '#2e9e5b' \
+    -fill white -opaque '#2e9e5b' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# The training page has grown over the input area: its tabs stand at the top.
+xdotool mousemove 108 116 click 1   # the word-book page
+sleep 1.5
+[ "$(column_green three_words)" = 0 ] || fail "習得 is above 0 % after one set of a three-word book"
+# Remembered for three weeks, the words are mastered: the bar fills the column.
+sqlite3 "$record" 'UPDATE memory SET stability = 30'
+xdotool mousemove 191 450 click 1   # the training page, its tabs below the input area again
+sleep 1
+xdotool mousemove 108 449 click 1
+sleep 1.5
+mastered=$(column_green three_words_mastered)
+[ "$mastered" -gt 200 ] || fail "the 習得 column shows no bar for words of 30 days' stability ($mastered green pixels)"
+close_quill "$window" "$pid"
 echo "PASS"
