@@ -266,13 +266,26 @@ void LearningChart::PaintBands(QPainter &painter, const QRect &area) const
     const int captionHeight = PaintCaption(painter, area, QStringLiteral("記憶の安定度ごとの単語数"));
     const QColor text = palette().color(QPalette::Text);
 
+    const double slot = area.width() / double(StabilityBandCount);
+    // The last band's name takes （習得） on its own line when the slot is too narrow for both,
+    // and the legend wraps onto a second line when the chart is too narrow for it.
+    const QString masteredName = StabilityBandName(StabilityBand::Mastered);
+    const QString masteredMark = QStringLiteral("（習得）");
+    const bool markApart = metrics.horizontalAdvance(masteredName + masteredMark) > int(slot) - 4;
+    const int nameLines = markApart ? 2 : 1;
+    const QString legend = QStringLiteral("安定度：思い出せる見込みが 90% に下がるまでの日数。21日以上で習得。");
+    // Measured as drawn: Japanese letters may come from a taller fallback font than the line's.
+    constexpr int legendFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
+    const int legendHeight = metrics.boundingRect(QRect(0, 0, area.width(), 10000), legendFlags, legend).height();
+    const int nameHeight =
+        std::max(line, metrics.boundingRect(QRect(0, 0, 10000, 10000), 0, masteredName + masteredMark).height());
+
     const int top = area.top() + captionHeight + line + 2;  // room for the top bar's number
-    const int baseline = area.bottom() - 3 * line - 8;      // the bands' names and the legend below
+    const int baseline = area.bottom() - nameLines * nameHeight - legendHeight - 6;
     if (baseline - top < 10)
         return;
     const int highest = std::max(1, *std::max_element(counts_.inBand.begin(), counts_.inBand.end()));
 
-    const double slot = area.width() / double(StabilityBandCount);
     const int barWidth = std::clamp(int(slot * 0.55), 6, 64);
     for (int bar = 0; bar < StabilityBandCount; ++bar) {
         const int middle = area.left() + int(slot * bar + slot / 2);
@@ -287,14 +300,20 @@ void LearningChart::PaintBands(QPainter &painter, const QRect &area) const
         painter.drawText(QRect(middle - int(slot / 2), body.top() - line - 1, int(slot), line),
                          Qt::AlignHCenter | Qt::AlignBottom, QString::number(count));
         const auto band = StabilityBand(bar);
-        QString caption = StabilityBandName(band);
-        if (band == StabilityBand::Mastered)
-            caption += QStringLiteral("（習得）");
-        painter.drawText(QRect(middle - int(slot / 2), baseline + 3, int(slot), line), Qt::AlignCenter, caption);
+        // Not clipped: a name wider than its slot shows whole rather than cut (and the tests see it).
+        constexpr int nameFlags = Qt::AlignCenter | Qt::TextDontClip;
+        const QRect nameLine(middle - int(slot / 2), baseline + 3, int(slot), nameHeight);
+        if (band != StabilityBand::Mastered) {
+            painter.drawText(nameLine, nameFlags, StabilityBandName(band));
+        } else if (markApart) {
+            painter.drawText(nameLine, nameFlags, masteredName);
+            painter.drawText(nameLine.translated(0, nameHeight), nameFlags, masteredMark);
+        } else {
+            painter.drawText(nameLine, nameFlags, masteredName + masteredMark);
+        }
     }
     painter.drawLine(area.left(), baseline, area.right(), baseline);
     // What the bands measure, in the learner's words: the days a word is remembered.
-    painter.drawText(QRect(area.left(), baseline + line + 7, area.width(), 2 * line),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("安定度：思い出せる見込みが 90% に下がるまでの日数。21日以上で習得。"));
+    painter.drawText(QRect(area.left(), baseline + 3 + nameLines * nameHeight, area.width(), legendHeight), legendFlags,
+                     legend);
 }

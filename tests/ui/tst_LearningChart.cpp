@@ -227,6 +227,36 @@ private slots:
         QVERIFY(qAbs(heights[4] - 2 * heights[1]) <= 2);  // 80 words against 40
     }
 
+    /// The bands' names and the legend under the bars stay inside the chart, from its smallest
+    /// size to a wide one: nothing is painted beyond the area it was given.
+    void theBandLegendStaysInsideTheChart_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("smallest") << LearningChart().minimumSizeHint();
+        QTest::addRow("the dialog's") << QSize(640, 440);
+        QTest::addRow("wide") << QSize(1200, 500);
+    }
+    void theBandLegendStaysInsideTheChart()
+    {
+        QFETCH(QSize, size);
+        LearningChart chart;
+        chart.ShowRecord(Sets({40, 90}), Counts(1234, {2345, 3456, 4567, 5678}));
+        const QColor outside(0x12, 0x34, 0x56);
+        QImage image(size + QSize(80, 80), QImage::Format_RGB32);
+        image.fill(outside);
+        const QRect area(QPoint(40, 40), size);
+        {
+            QPainter painter(&image);
+            chart.Paint(painter, area);
+        }
+        QCOMPARE(PixelsOf(image, outside, area), 0);
+        QCOMPARE(PixelsOf(image, outside, image.rect()), image.width() * image.height() - size.width() * size.height());
+        // The legend is drawn: the area's last lines of text hold ink.
+        const QRect bottom(area.left(), area.bottom() - 2 * QFontMetrics(chart.font()).height(), area.width(),
+                           2 * QFontMetrics(chart.font()).height());
+        QVERIFY(PixelsOf(image, chart.palette().color(QPalette::Base), bottom) < bottom.width() * bottom.height());
+    }
+
     void scoresDrawAsALineWithReviewPointsApart()
     {
         LearningChart chart;
