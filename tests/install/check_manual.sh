@@ -11,7 +11,7 @@ command -v pdftotext >/dev/null || { echo "SKIP: pdftotext is not installed (./t
 [ -f "$manual" ] || fail "no $manual"
 
 text=$(pdftotext "$manual" -)
-for words in F9 F8 F3 UTF-8 UTF-16 "Q1." "Q12." "Q26." "Q28." 入力エリア 発音記号 "タイトル・グループ" 他のアプリで入力 fcitx5-configtool 【今日の復習】 "FSRS-5" 難しい（Hard）; do
+for words in F9 F8 F3 UTF-8 UTF-16 "Q1." "Q12." "Q26." "Q28." 入力エリア 発音記号 "タイトル・グループ" 他のアプリで入力 fcitx5-configtool 【今日の復習】 "FSRS-5" 難しい（Hard） 記憶の安定度ごとの単語数; do
   grep -qF -- "$words" <<<"$text" || fail "the text layer lacks \"$words\""
 done
 ! grep -qP '[\x{2E80}-\x{2FDF}]' <<<"$text" || fail "radicals instead of kanji: $(grep -oP '.{0,8}[\x{2E80}-\x{2FDF}].{0,8}' <<<"$text" | head -3)"
