@@ -253,7 +253,11 @@ struct LearningRecord::Impl {
     /// have moved it: for a record from before the states were kept.
     bool ReplayMemory();
     static void Store(QSqlQuery &query, qint64 bookId, qint64 wordId, const MemoryState &state);
-    QList<DueWord> Due(const QString &condition, const QVariantList &values) const;
+    /// The due words where condition holds, in order (an ORDER BY with an optional LIMIT).
+    QList<DueWord> Due(const QString &condition, const QVariantList &values,
+                       const QString &order = QStringLiteral("m.due_ms, m.word_id")) const;
+    /// The condition of the due words by a time, of one language when it is given.
+    static QString DueCondition(const QDateTime &by, const QString &language, QVariantList &values);
 
     std::optional<qint64> BookId(const BookKey &book) const;
 
@@ -1008,7 +1012,8 @@ QHash<WordKey, MemoryState> LearningRecord::MemoryStates(const BookKey &book) co
 
 /// A detached book (its file name holds "/", which no file name does) has no words due: its
 /// file is gone or belongs to another book now.
-QList<DueWord> LearningRecord::Impl::Due(const QString &condition, const QVariantList &values) const
+QList<DueWord> LearningRecord::Impl::Due(const QString &condition, const QVariantList &values,
+                                         const QString &order) const
 {
     QList<DueWord> due;
     if (!available)
@@ -1017,8 +1022,8 @@ QList<DueWord> LearningRecord::Impl::Due(const QString &condition, const QVarian
         Select(QStringLiteral("SELECT b.language, b.folder, b.file_name, b.title, w.foreign_text, w.japanese,"
                               " m.difficulty, m.stability, m.last_review_ms, m.due_ms"
                               " FROM memory m JOIN words w ON w.id = m.word_id JOIN books b ON b.id = m.book_id"
-                              " WHERE %1 AND instr(b.file_name, '/') = 0 ORDER BY m.due_ms, m.word_id")
-                   .arg(condition));
+                              " WHERE %1 AND instr(b.file_name, '/') = 0 ORDER BY %2")
+                   .arg(condition, order));
     for (qsizetype i = 0; i < values.size(); ++i)
         query.bindValue(int(i), values[i]);
     if (!RunRead(query))
@@ -1041,9 +1046,43 @@ QList<DueWord> LearningRecord::DueWords(const BookKey &book, const QDateTime &by
     return impl_->Due(QStringLiteral("m.book_id = ? AND m.due_ms <= ?"), {*bookId, Millis(by)});
 }
 
+QString LearningRecord::Impl::DueCondition(const QDateTime &by, const QString &language, QVariantList &values)
+{
+    values = {Millis(by)};
+    if (language.isEmpty())
+        return QStringLiteral("m.due_ms <= ?");
+    values.append(language);
+    return QStringLiteral("m.due_ms <= ? AND b.language = ?");
+}
+
 QList<DueWord> LearningRecord::DueWords(const QDateTime &by, const QString &language) const
 {
-    if (language.isEmpty())
-        return impl_->Due(QStringLiteral("m.due_ms <= ?"), {Millis(by)});
-    return impl_->Due(QStringLiteral("m.due_ms <= ? AND b.language = ?"), {Millis(by), language});
+    QVariantList values;
+    const QString condition = Impl::DueCondition(by, language, values);
+    return impl_->Due(condition, values);
+}
+
+int LearningRecord::CountDueWords(const QDateTime &by, const QString &language) const
+{
+    if (!impl_->available)
+        return 0;
+    QVariantList values;
+    QSqlQuery query = impl_->Select(QStringLiteral("SELECT COUNT(*) FROM memory m JOIN books b ON b.id = m.book_id"
+                                                   " WHERE %1 AND instr(b.file_name, '/') = 0")
+                                        .arg(Impl::DueCondition(by, language, values)));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values[i]);
+    if (!impl_->RunRead(query) || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+QList<DueWord> LearningRecord::WeakestDueWords(const QDateTime &by, const QString &language, int limit) const
+{
+    if (limit <= 0)
+        return {};
+    QVariantList values;
+    const QString condition = Impl::DueCondition(by, language, values);
+    // The order of WeakestFirst, so that the first few are those it would put first.
+    return impl_->Due(condition, values, QStringLiteral("m.stability, m.due_ms, m.word_id LIMIT %1").arg(limit));
 }

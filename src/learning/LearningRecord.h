@@ -101,6 +101,12 @@ public:
     QList<DueWord> DueWords(const BookKey &book, const QDateTime &by) const;
     /// The same across all books, or across the books of one language when it is given.
     QList<DueWord> DueWords(const QDateTime &by, const QString &language = QString()) const;
+    /// How many words DueWords(by, language) would give, counted without reading them (one
+    /// COUNT over the same range); 0 while the record is unavailable.
+    int CountDueWords(const QDateTime &by, const QString &language = QString()) const;
+    /// The weakest limit words of DueWords(by, language), in WeakestFirst's order (lowest
+    /// stability, then the longest overdue), read without the others.
+    QList<DueWord> WeakestDueWords(const QDateTime &by, const QString &language, int limit) const;
 
 private:
     struct Impl;

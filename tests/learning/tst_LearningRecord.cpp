@@ -1,6 +1,7 @@
 // The learning record: what it writes reads back, the box rules and the memory states, the
-// review choice and the due words, an older record brought up to date, and the files it refuses
-// (damaged, newer, locked) left as they were; a killed writer loses nothing it had committed.
+// review choice and the due words (counted, and the weakest alone), an older record brought up
+// to date, and the files it refuses (damaged, newer, locked) left as they were; a killed writer
+// loses nothing it had committed.
 #include "learning/LearningRecord.h"
 
 #include "learning/DatabaseReasons.h"
@@ -336,6 +337,43 @@ private slots:
                 steps += plan.value(3).toString();
             QVERIFY2(steps.contains("USING INDEX") || steps.contains("USING COVERING INDEX"), qPrintable(steps));
         }
+    }
+
+    void countAndWeakestOfTheDueWords()
+    {
+        LearningRecord record;
+        QVERIFY(!record.Open(Path()));
+        const BookKey french{QStringLiteral("F"), QStringLiteral("bookS"), QStringLiteral("fr.utx"), "仏"};
+        // Missed words share the lowest stability and are due the next day; the right one is
+        // stronger and due later.
+        QVERIFY(record.RecordJudgement(Judged(Word("right"), true, true, kStart)));
+        QVERIFY(record.RecordJudgement(Judged(Word("missed"), false, true, kStart.addSecs(60))));
+        QVERIFY(record.RecordJudgement(Judged(Word("other"), false, true, kStart, Book("other.utx"))));
+        QVERIFY(record.RecordJudgement(Judged(Word("mot"), false, true, kStart, french)));
+        const auto names = [](const QList<DueWord> &due) {
+            QStringList names;
+            for (const DueWord &word : due)
+                names.append(word.book.fileName + '/' + word.word.foreign);
+            return names;
+        };
+        const QDateTime by = kStart.addDays(3);
+        QCOMPARE(record.CountDueWords(by, "E"), 3);
+        QCOMPARE(record.CountDueWords(by), 4);
+        QCOMPARE(record.CountDueWords(kStart.addDays(1).addSecs(30), "E"), 1);
+        // Lowest stability first, the longest overdue first among equals, at most limit words.
+        QCOMPARE(names(record.WeakestDueWords(by, "E", 10)),
+                 (QStringList{"other.utx/other", "words.utx/missed", "words.utx/right"}));
+        QCOMPARE(names(record.WeakestDueWords(by, "E", 2)), (QStringList{"other.utx/other", "words.utx/missed"}));
+        QVERIFY(record.WeakestDueWords(by, "E", 0).isEmpty());
+        QCOMPARE(names(record.WeakestDueWords(by, "F", 10)), QStringList{"fr.utx/mot"});
+        QCOMPARE(record.WeakestDueWords(by, "F", 10).value(0).state.memory.stability,
+                 record.DueWords(by, "F").value(0).state.memory.stability);
+
+        // A detached book's words are due nowhere, as for DueWords.
+        QVERIFY(record.DetachBook(Book("other.utx")));
+        QCOMPARE(record.CountDueWords(by, "E"), 2);
+        QCOMPARE(record.CountDueWords(by, "E"), record.DueWords(by, "E").size());
+        QCOMPARE(names(record.WeakestDueWords(by, "E", 10)), (QStringList{"words.utx/missed", "words.utx/right"}));
     }
 
     void olderRecordIsBroughtUpToDate()
