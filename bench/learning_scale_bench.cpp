@@ -1,8 +1,9 @@
 // The learning record at full size: 100 books of one language with 1 000 words each (100 000
 // words), 1 000 000 judgements and every word's memory state due within 60 days either side of
-// now. It times what the windows read: 【今日の復習】's word list, the 学習の記録 dialog's figures
-// of one book, and one judgement's write. Each figure is the median of repeated runs; the goals
-// are 50 ms for a read and 5 ms for a write. The query plans of the due-word reads follow.
+// now. It times what the windows read: 【今日の復習】's entry and its words when chosen (and,
+// for scale, every due word's review), the 学習の記録 dialog's figures of one book, and one
+// judgement's write. Each figure is the median of repeated runs; the goals are 50 ms for a
+// read and 5 ms for a write. The query plans of the due-word reads follow.
 // The record is built once, in one transaction, straight into its tables.
 #include "MedianTime.h"
 #include "learning/LearningRecord.h"
@@ -292,19 +293,37 @@ int main(int argc, char *argv[])
     Report("DueWords + WeakestFirst",
            MedianMs(kReadRuns, [&] { sink += WeakestFirst(record.DueWords(by, kLanguage)).size(); }), kReadRuns, 0);
     const DueBookLines inMemory = [&](const BookKey &book) { return bookLines.value(book.fileName); };
-    Report("【今日の復習】 list (book lines in memory)",
+    Report("every due word's review (book lines in memory)",
            MedianMs(kReadRuns,
                     [&] {
                         sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),
                                                    WeakestFirst(record.DueWords(by, kLanguage)), inMemory)
                                     .WordCount();
                     }),
+           kReadRuns, 0);
+    // What the training page reads: the book list's entry only counts the due words; choosing
+    // it (and each new set of it) reads the DueReviewSize weakest and their books.
+    Report("【今日の復習】 entry of the book list (CountDueWords)",
+           MedianMs(kReadRuns, [&] { sink += record.CountDueWords(by, kLanguage); }), kReadRuns, kReadGoalMs);
+    Report("【今日の復習】 chosen: WeakestDueWords + their book files",
+           MedianMs(kReadRuns,
+                    [&] {
+                        sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),
+                                                   record.WeakestDueWords(by, kLanguage, DueReviewSize),
+                                                   [&](const BookKey &book) {
+                                                       return ReadTrainingBook(dir.filePath(book.fileName)).lines;
+                                                   })
+                                    .WordCount();
+                    }),
+           kReadRuns, kReadGoalMs);
+    Report("  a new set's choice (WeakestDueWords)",
+           MedianMs(kReadRuns, [&] { sink += record.WeakestDueWords(by, kLanguage, DueReviewSize).size(); }),
            kReadRuns, kReadGoalMs);
     // The same with a day's worth of due words (those due by 59 days ago): the cost follows the
     // number of due words and of books holding them.
     const QDateTime dayAgo = now.addDays(-59);
     std::printf("words due by 59 days ago: %lld\n", qlonglong(record.DueWords(dayAgo, kLanguage).size()));
-    Report("【今日の復習】 list of a day's due words (lines in memory)",
+    Report("every due word's review, a day's worth (lines in memory)",
            MedianMs(kReadRuns,
                     [&] {
                         sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),
@@ -315,7 +334,7 @@ int main(int argc, char *argv[])
     const DueBookLines fromFiles = [&](const BookKey &book) {
         return ReadTrainingBook(dir.filePath(book.fileName)).lines;
     };
-    Report("【今日の復習】 list (reading the 100 book files)",
+    Report("every due word's review (reading the 100 book files)",
            MedianMs(kReadRuns,
                     [&] {
                         sink += BuildDueReviewBook(QStringLiteral("【今日の復習】"),

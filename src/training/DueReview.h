@@ -29,6 +29,10 @@ struct DueReviewBook {
     int WordCount() const { return int(words.size()); }
 };
 
+/// How many of the weakest due words a review across books is built from: a set asks few, and
+/// reading every due word of a large record (tens of thousands) would hold up the window.
+inline constexpr int DueReviewSize = 200;
+
 /// The lines of a book the record names (header included); none when it cannot be read.
 using DueBookLines = std::function<QStringList(const BookKey &book)>;
 

@@ -70,7 +70,15 @@ DueReviewBook QuizRecorder::DueReview(const QString &title, const QString &langu
     LearningRecord *record = Record();
     if (!record || language.isEmpty())
         return {};
-    return BuildDueReviewBook(title, WeakestFirst(record->DueWords(by, language)), bookLines);
+    return BuildDueReviewBook(title, record->WeakestDueWords(by, language, DueReviewSize), bookLines);
+}
+
+int QuizRecorder::CountDue(const QString &language, const QDateTime &by) const
+{
+    LearningRecord *record = Record();
+    if (!record || language.isEmpty())
+        return 0;
+    return record->CountDueWords(by, language);
 }
 
 std::optional<QDateTime> QuizRecorder::NextDue(const QString &language, const QDateTime &after) const
@@ -105,8 +113,10 @@ QuizSession::ReviewChooser QuizRecorder::DueReviewChooser(std::shared_ptr<const 
         LearningRecord *record = Record();
         if (!record)
             return QList<int>{};
+        // The review holds the weakest due words, and only its own are judged while it runs:
+        // those of them still due are still among as many weakest, so no other is read.
         QSet<QString> stillDue;
-        for (const DueWord &word : record->DueWords(by, language))
+        for (const DueWord &word : record->WeakestDueWords(by, language, DueReviewSize))
             stillDue.insert(DueWordId(word));
         QList<int> rows;
         for (qsizetype i = 0; i < review->words.size() && rows.size() < ReviewChoiceSize; ++i)

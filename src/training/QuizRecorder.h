@@ -75,15 +75,20 @@ public:
     /// while no record is kept.
     QuizSession::ReviewChooser ReviewChooserFor(const TrainingBookItem &book, const QStringList &lines) const;
 
-    /// Every word of a language's books due by a time, weakest first, gathered into a book of
-    /// its own (see BuildDueReviewBook); empty while no record is kept.
+    /// How many words of a language's books are due by a time, counted without reading them: a
+    /// word its book no longer holds is counted too (see DueReview); 0 while no record is kept.
+    int CountDue(const QString &language, const QDateTime &by) const;
+    /// The weakest DueReviewSize words of a language's books due by a time, weakest first,
+    /// gathered into a book of their own (see BuildDueReviewBook), only their books read;
+    /// empty while no record is kept.
     DueReviewBook DueReview(const QString &title, const QString &language, const QDateTime &by,
                             const DueBookLines &bookLines) const;
     /// When the language's next word falls due after a time; none when none ever does. Looks a
     /// week ahead, then a year, then for ever, so that the usual case reads few rows.
     std::optional<QDateTime> NextDue(const QString &language, const QDateTime &after) const;
     /// The rows of each set of a review built by DueReview: those of its words still due by
-    /// then, in its order, at most ReviewChoiceSize; words judged since are left out.
+    /// then, in its order, at most ReviewChoiceSize; words judged since are left out. None
+    /// once all of them are asked, though others may be due: a new review gathers those.
     QuizSession::ReviewChooser DueReviewChooser(std::shared_ptr<const DueReviewBook> review, const QString &language,
                                                 const QDateTime &by) const;
 

@@ -34,6 +34,12 @@
 
 namespace {
 
+/// The book list's entry of today's review when words are due.
+QString TodaysReviewCaption(const QString &languageName, int words)
+{
+    return QStringLiteral("　【今日の復習】%1　・・・　（%2語）").arg(languageName).arg(words);
+}
+
 constexpr int kSideWidth = 100;
 constexpr int kScoreBoardWidth = 514;
 constexpr int kQuizMinimumHeight = 540;  // a judged question with its answer panel, whole
@@ -257,12 +263,13 @@ void TrainingPage::AddTodaysReviewEntry()
         return;
     const QString name = context_.languageName();
     const QDateTime now = recorder_.Now();
-    todaysReview_ = std::make_shared<const DueReviewBook>(
-        recorder_.DueReview(QStringLiteral("【今日の復習】") + name, language, EndOfLocalDay(now),
-                            [this](const BookKey &book) { return ReadBookLines(book); }));
+    // The list is built at every set's end, so the words are only counted here and read when the
+    // entry is chosen. The count takes in a word deleted from its book outside the program
+    // (edits made here carry the record along), a rare case the caption shows until then.
+    const int due = recorder_.CountDue(language, EndOfLocalDay(now));
     QString caption;
-    if (todaysReview_->WordCount() > 0) {
-        caption = QStringLiteral("　【今日の復習】%1　・・・　（%2語）").arg(name).arg(todaysReview_->WordCount());
+    if (due > 0) {
+        caption = TodaysReviewCaption(name, due);
     } else if ((nextDue_ = recorder_.NextDue(language, EndOfLocalDay(now)))) {
         const QDate day = nextDue_->toLocalTime().date();
         caption = QStringLiteral("　【今日の復習】なし　・・・　次は %1月%2日").arg(day.month()).arg(day.day());
@@ -378,9 +385,19 @@ void TrainingPage::LoadTrainingBook()
 bool TrainingPage::LoadTodaysReview()
 {
     const QString language = context_.languageCode ? context_.languageCode() : QString();
-    std::shared_ptr<const DueReviewBook> review = todaysReview_;
+    const QString title = QStringLiteral("【今日の復習】") + context_.languageName();
+    const auto bookLines = [this](const BookKey &book) { return ReadBookLines(book); };
     QDateTime by = EndOfLocalDay(recorder_.Now());
-    if (!review || review->WordCount() == 0) {
+    auto review = std::make_shared<const DueReviewBook>(recorder_.DueReview(title, language, by, bookLines));
+    if (review->WordCount() > 0 && recorder_.CountDue(language, by) <= DueReviewSize) {
+        // Every due word was read: the caption's count now leaves out those no book holds.
+        const int k = ComboBox1->currentIndex();
+        if (k >= 0 && k < trainingFiles_.size() && trainingFiles_[k].today)
+            ComboBox1->setItemText(k, TodaysReviewCaption(context_.languageName(), review->WordCount()));
+    }
+    if (review->WordCount() == 0) {
+        if (!nextDue_)
+            nextDue_ = recorder_.NextDue(language, by);
         if (!nextDue_)
             return false;
         const QDate day = nextDue_->toLocalTime().date();
@@ -390,14 +407,13 @@ bool TrainingPage::LoadTodaysReview()
                                         .arg(day.day())))
             return false;
         by = EndOfLocalDay(*nextDue_);
-        review = std::make_shared<const DueReviewBook>(
-            recorder_.DueReview(QStringLiteral("【今日の復習】") + context_.languageName(), language, by,
-                                [this](const BookKey &book) { return ReadBookLines(book); }));
+        review = std::make_shared<const DueReviewBook>(recorder_.DueReview(title, language, by, bookLines));
     }
     if (!session_.LoadBook(review->lines, recorder_.DueReviewChooser(review, language, by))) {
         MessageSeam::Notify(this, QStringLiteral("復習する単語は、もうありません。"));
         return false;
     }
+    todaysReview_ = review;
     // The set's words come from several books: each judgement goes to its word's own book.
     recorder_.SetRowBooks(review->rowBooks);
     todaysReviewLoaded_ = true;
@@ -517,6 +533,15 @@ void TrainingPage::NextBtnClick()
     case QuizSession::NextStep::NothingLeft:
         StopSpeaking();
         Panel16->Slide();
+        // A review across books holds only the weakest due words: once they are asked, the
+        // next ones are gathered as when the entry is chosen again.
+        if (todaysReviewLoaded_ &&
+            recorder_.CountDue(context_.languageCode ? context_.languageCode() : QString(),
+                               EndOfLocalDay(recorder_.Now())) > 0) {
+            LoadTrainingBook();
+            if (todaysReviewLoaded_)
+                break;
+        }
         // Without a record (a write failed during the set) no review can be chosen.
         MessageSeam::Notify(this, Record() ? QStringLiteral("今日復習する単語は、もうありません。")
                                            : QStringLiteral("学習の記録がないため、復習を続けられません。"));

@@ -260,12 +260,15 @@ private slots:
         if (daysLater == 0) {
             // w0 of b was missed: its stability is low, yet it is due tomorrow, not today.
             QVERIFY(got.isEmpty());
+            QCOMPARE(recorder.CountDue(QStringLiteral("E"), EndOfLocalDay(now)), 0);
             const std::optional<QDateTime> next = recorder.NextDue(QStringLiteral("E"), EndOfLocalDay(now));
             QVERIFY(next.has_value());
             QCOMPARE(next->toLocalTime().date(), now.date().addDays(1));
             return;
         }
         QCOMPARE(got, asked);
+        // The count reads no book: a word removed from its book outside the program is in it.
+        QCOMPARE(recorder.CountDue(QStringLiteral("E"), EndOfLocalDay(now)), got.size() + 4 - aWords);
         // The lines are the words' own lines, under the title given.
         QCOMPARE(review->lines.size(), 3 + got.size());
         QCOMPARE(review->lines[0], QStringLiteral("今日"));
@@ -295,6 +298,7 @@ private slots:
         QVERIFY(!recorder.RecordJudgement(Word(0), Judged(true, true, true), 100, false));
         QCOMPARE(recorder.WordsToReview({{"a.utx", "A", {}}}), QList<int>{0});
         QVERIFY(recorder.ReviewChooserFor({"a.utx", "A", {}}, BookLines(4))().isEmpty());
+        QCOMPARE(recorder.CountDue(QStringLiteral("E"), QDateTime::currentDateTime()), 0);
         QVERIFY(reads.isEmpty());
         // Without a way to name books, a book has no key in the record.
         QuizRecorder unnamed(nullptr, {}, {});

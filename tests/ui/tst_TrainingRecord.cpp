@@ -270,8 +270,12 @@ private slots:
 
         daysLater_ = 1;  // the day the missed words are due
         page_->EnterTrainingPage();
-        QCOMPARE(Books()->itemText(0), QStringLiteral("　【今日の復習】ドイツ語　・・・　（2語）"));  // one deleted
+        // The list only counts the due words, the deleted one too; choosing the review reads
+        // them and corrects the count.
+        QCOMPARE(Books()->itemText(0), QStringLiteral("　【今日の復習】ドイツ語　・・・　（3語）"));
         QCOMPARE(Books()->itemText(2), QStringLiteral("　【復習】語彙　・・・　（2語）"));
+        Choose(0);
+        QCOMPARE(Books()->itemText(0), QStringLiteral("　【今日の復習】ドイツ語　・・・　（2語）"));
         Choose(2);
         QSet<QString> firstTwo;
         for (int row : Quiz().CurrentSet().mid(0, 2))
