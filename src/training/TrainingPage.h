@@ -192,7 +192,7 @@ private:
         bool today = false;
     };
     QList<TrainingChoice> trainingFiles_;  ///< parallel to ComboBox1's items
-    /// Today's review as ComboBox1 offers it, its words read when the list was built.
+    /// Today's review as last loaded, when its entry was chosen (up to DueReviewSize weakest words).
     std::shared_ptr<const DueReviewBook> todaysReview_;
     std::optional<QDateTime> nextDue_;  ///< when nothing is due today: when the next words are
     bool todaysReviewLoaded_ = false;
