@@ -317,8 +317,8 @@ int main(int argc, char *argv[])
                     }),
            kReadRuns, kReadGoalMs);
     Report("  a new set's choice (WeakestDueWords)",
-           MedianMs(kReadRuns, [&] { sink += record.WeakestDueWords(by, kLanguage, DueReviewSize).size(); }),
-           kReadRuns, kReadGoalMs);
+           MedianMs(kReadRuns, [&] { sink += record.WeakestDueWords(by, kLanguage, DueReviewSize).size(); }), kReadRuns,
+           kReadGoalMs);
     // The same with a day's worth of due words (those due by 59 days ago): the cost follows the
     // number of due words and of books holding them.
     const QDateTime dayAgo = now.addDays(-59);

@@ -535,9 +535,8 @@ void TrainingPage::NextBtnClick()
         Panel16->Slide();
         // A review across books holds only the weakest due words: once they are asked, the
         // next ones are gathered as when the entry is chosen again.
-        if (todaysReviewLoaded_ &&
-            recorder_.CountDue(context_.languageCode ? context_.languageCode() : QString(),
-                               EndOfLocalDay(recorder_.Now())) > 0) {
+        if (todaysReviewLoaded_ && recorder_.CountDue(context_.languageCode ? context_.languageCode() : QString(),
+                                                      EndOfLocalDay(recorder_.Now())) > 0) {
             LoadTrainingBook();
             if (todaysReviewLoaded_)
                 break;
