@@ -176,8 +176,14 @@ std::optional<QByteArray> EncodeTextFile(QStringView text, const TextFileFormat 
     case TextEncoding::Utf16LE:
     case TextEncoding::Utf16BE: {
         const bool bigEndian = format.encoding == TextEncoding::Utf16BE;
-        QByteArray bytes = format.byteOrderMark ? QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2) : QByteArray();
-        return bytes + Utf16Bytes(lines, bigEndian);
+        const QByteArray body = Utf16Bytes(lines, bigEndian);
+        // Without a mark, UTF-16 is told by its NUL bytes. A text with few ASCII characters
+        // (its line breaks changed, say) may not have enough of them to be read back as UTF-16:
+        // such a file gets the mark, so that it reads back as the text written.
+        const bool readsBack = body.isEmpty() || UnmarkedUtf16(body, IsValidUtf8(body)) == format.encoding;
+        if (format.byteOrderMark || !readsBack)
+            return QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2) + body;
+        return body;
     }
     case TextEncoding::Utf8:
     case TextEncoding::System: break;

@@ -114,6 +114,23 @@ private slots:
         QCOMPARE(EncodeTextFile(decoded.text, decoded.format), bytes);
     }
 
+    /// A text read as unmarked UTF-16 may lose, once its line breaks are written in the
+    /// file's style, the NUL bytes that told it apart from UTF-8: it is written with a mark
+    /// and reads back the same (a fuzzing finding).
+    void unmarkedUtf16ThatWouldReadAsUtf8GetsItsMark()
+    {
+        const QByteArray found(
+            "\x0a\x0a\x0a\x0d\x0d\x0d\x0d\x00\x0d\x40\x0d\x00\x0a\x00\x0d\x0d\x0a\x0a\x0a\x0a\x0a\x18", 22);
+        const DecodedText decoded = DecodeTextFile(found);
+        QCOMPARE(decoded.format.encoding, TextEncoding::Utf16LE);
+        const std::optional<QByteArray> written = EncodeTextFile(decoded.text, decoded.format);
+        QVERIFY(written);
+        QVERIFY(written->startsWith("\xFF\xFE"));
+        const DecodedText again = DecodeTextFile(*written);
+        QCOMPARE(again.text, decoded.format.breakAfterLastLine && !decoded.text.endsWith(u'\n') ? decoded.text + u'\n'
+                                                                                                : decoded.text);
+    }
+
     void encodingRefusesWhatItCannotHold()
     {
         const QString loneSurrogate = QString(QChar(0xD800)) + u'x';
