@@ -249,6 +249,10 @@ private slots:
                              });
         ClickWord(0);
         Action("DelWord")->trigger();
+        // The other program saves after the page's first write has landed, so the next write is
+        // the one that meets the change (saved while the first still ran, which write meets it
+        // would depend on the machine's speed).
+        page_->FinishWrites();
         WriteBook(Path(), {"Words", "01", "単語理解", Line("banana"), Line("apple"), Line("cherry"), Line("other")});
         ClickWord(0);
         Action("DelWord")->trigger();
