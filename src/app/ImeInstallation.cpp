@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -15,12 +16,15 @@
 
 namespace {
 
-/// The folder of a process of this user with the given command name, or an empty string.
-/// Other users' daemons do not serve this session, so they do not count.
-QString RunningProcess(const QString &processFolder, const QString &name)
+/// The folders of this user's processes named as one of names, by name (the first found of
+/// each). One pass over the process list serves every framework: reading it means a stat and a
+/// read of every process's command name. Other users' daemons do not serve this session, so
+/// they do not count.
+QHash<QString, QString> RunningProcesses(const QString &processFolder, const QStringList &names)
 {
+    QHash<QString, QString> found;
     if (processFolder.isEmpty())
-        return {};
+        return found;
     const QDir processes(processFolder);
     const QStringList entries = processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
@@ -34,10 +38,16 @@ QString RunningProcess(const QString &processFolder, const QString &name)
 #endif
         QFile comm(processes.filePath(entry) + QStringLiteral("/comm"));
         // A process may end between the listing and the read: it simply does not count.
-        if (comm.open(QIODevice::ReadOnly) && QString::fromUtf8(comm.read(64)).trimmed() == name)
-            return processes.filePath(entry);
+        if (!comm.open(QIODevice::ReadOnly))
+            continue;
+        const QString name = QString::fromUtf8(comm.read(64)).trimmed();
+        if (names.contains(name) && !found.contains(name)) {
+            found.insert(name, processes.filePath(entry));
+            if (found.size() == names.size())
+                break;
+        }
     }
-    return {};
+    return found;
 }
 
 /// When a process started: the system's boot time (btime in the process list's stat) plus the
@@ -67,6 +77,35 @@ std::optional<QDateTime> ProcessStart(const QString &processFolder, const QStrin
     if (!boot || !ok)
         return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(*boot * 1000 + ticks * 1000 / clockTicks);
+}
+
+/// One framework's state; process is its daemon's folder in the process list, or empty.
+ImeFrameworkState DetectIme(ImeFramework framework, const ImeLookup &lookup, const QString &process)
+{
+    ImeFrameworkState state;
+    for (const QString &folder : lookup.dataFolders) {
+        const QString file = QDir(folder).filePath(ImeEngineFile(framework));
+        if (QFileInfo(file).isFile()) {
+            state.engineInstalled = true;
+            state.engineFile = file;
+            break;
+        }
+    }
+    const QString daemon = ImeDaemonName(framework);
+    // An empty search path would make findExecutable look in the system's default one.
+    state.frameworkInstalled =
+        !lookup.binFolders.isEmpty() && !QStandardPaths::findExecutable(daemon, lookup.binFolders).isEmpty();
+    state.running = !process.isEmpty();
+    if (state.running && state.engineInstalled) {
+        // Unknown start time: better no claim than a false one.
+        const std::optional<QDateTime> started = ProcessStart(lookup.processFolder, process, lookup.clockTicks);
+        // dpkg keeps the build's modification time; the change time tells when it was put in place.
+        const QFileInfo engine(state.engineFile);
+        state.restartNeeded = started && std::max(engine.lastModified(), engine.metadataChangeTime()) > *started;
+    }
+    // A daemon that runs is installed, even when it was started from outside the search path.
+    state.frameworkInstalled = state.frameworkInstalled || state.running;
+    return state;
 }
 
 }  // namespace
@@ -99,31 +138,10 @@ QString ImeDaemonName(ImeFramework framework)
     return framework == ImeFramework::IBus ? QStringLiteral("ibus-daemon") : QStringLiteral("fcitx5");
 }
 
-ImeFrameworkState DetectIme(ImeFramework framework, const ImeLookup &lookup)
+ImeStates DetectImes(const ImeLookup &lookup)
 {
-    ImeFrameworkState state;
-    for (const QString &folder : lookup.dataFolders) {
-        const QString file = QDir(folder).filePath(ImeEngineFile(framework));
-        if (QFileInfo(file).isFile()) {
-            state.engineInstalled = true;
-            state.engineFile = file;
-            break;
-        }
-    }
-    const QString daemon = ImeDaemonName(framework);
-    // An empty search path would make findExecutable look in the system's default one.
-    state.frameworkInstalled =
-        !lookup.binFolders.isEmpty() && !QStandardPaths::findExecutable(daemon, lookup.binFolders).isEmpty();
-    const QString process = RunningProcess(lookup.processFolder, daemon);
-    state.running = !process.isEmpty();
-    if (state.running && state.engineInstalled) {
-        // Unknown start time: better no claim than a false one.
-        const std::optional<QDateTime> started = ProcessStart(lookup.processFolder, process, lookup.clockTicks);
-        // dpkg keeps the build's modification time; the change time tells when it was put in place.
-        const QFileInfo engine(state.engineFile);
-        state.restartNeeded = started && std::max(engine.lastModified(), engine.metadataChangeTime()) > *started;
-    }
-    // A daemon that runs is installed, even when it was started from outside the search path.
-    state.frameworkInstalled = state.frameworkInstalled || state.running;
-    return state;
+    const QString ibusDaemon = ImeDaemonName(ImeFramework::IBus), fcitx5Daemon = ImeDaemonName(ImeFramework::Fcitx5);
+    const QHash<QString, QString> running = RunningProcesses(lookup.processFolder, {ibusDaemon, fcitx5Daemon});
+    return {DetectIme(ImeFramework::IBus, lookup, running.value(ibusDaemon)),
+            DetectIme(ImeFramework::Fcitx5, lookup, running.value(fcitx5Daemon))};
 }

@@ -35,5 +35,11 @@ QString ImeEngineFile(ImeFramework framework);
 /// The framework's daemon, as it is named on the search path and in the process list.
 QString ImeDaemonName(ImeFramework framework);
 
-/// Looks for the engine and the framework where lookup says.
-ImeFrameworkState DetectIme(ImeFramework framework, const ImeLookup &lookup);
+/// What this machine has of each framework.
+struct ImeStates {
+    ImeFrameworkState ibus;
+    ImeFrameworkState fcitx5;
+};
+
+/// Looks for the engines and the frameworks where lookup says, going through the process list once.
+ImeStates DetectImes(const ImeLookup &lookup);

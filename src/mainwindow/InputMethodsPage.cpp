@@ -77,7 +77,8 @@ InputMethodsPage::InputMethodsPage(const ImeLookup &lookup, QWidget *parent) : Q
     HowToAddText->document()->setDefaultStyleSheet(QStringLiteral("p { margin-top: 0px; margin-bottom: 6px; }"));
     column->addWidget(HowToAddText, 1);
 
-    ShowStates(DetectIme(ImeFramework::IBus, lookup), DetectIme(ImeFramework::Fcitx5, lookup));
+    const ImeStates states = DetectImes(lookup);
+    ShowStates(states.ibus, states.fcitx5);
 }
 
 QString InputMethodsPage::Caption()

@@ -42,6 +42,9 @@ private slots:
         QTest::addRow("both") << QStringList{"ibus", "fcitx5"} << QStringList{"ibus-daemon", "fcitx5"}
                               << QStringList{"fcitx5"} << QList<bool>{true, true, false}
                               << QList<bool>{true, true, true};
+        QTest::addRow("both running") << QStringList{"ibus", "fcitx5"} << QStringList{"ibus-daemon", "fcitx5"}
+                                      << QStringList{"fcitx5", "ibus-daemon"} << QList<bool>{true, true, true}
+                                      << QList<bool>{true, true, true};
         // The engine's package without its framework, and a framework without the engine.
         QTest::addRow("engine without its framework")
             << QStringList{"ibus"} << QStringList{"fcitx5"} << QStringList{} << QList<bool>{true, false, false}
@@ -87,15 +90,16 @@ private slots:
         ImeLookup lookup = SystemImeLookup();
         QVERIFY(lookup.dataFolders.contains(system));
         lookup.processFolder = proc;  // never the machine's own daemons
-        const auto check = [&lookup, &system](ImeFramework framework, const QList<bool> &expected) {
-            const ImeFrameworkState state = DetectIme(framework, lookup);
+        const ImeStates states = DetectImes(lookup);
+        const auto check = [&system](ImeFramework framework, const ImeFrameworkState &state,
+                                     const QList<bool> &expected) {
             QCOMPARE(state.engineInstalled, expected[0]);
             QCOMPARE(state.engineFile, expected[0] ? system + '/' + ImeEngineFile(framework) : QString());
             QCOMPARE(state.frameworkInstalled, expected[1]);
             QCOMPARE(state.running, expected[2]);
         };
-        check(ImeFramework::IBus, ibus);
-        check(ImeFramework::Fcitx5, fcitx5);
+        check(ImeFramework::IBus, states.ibus, ibus);
+        check(ImeFramework::Fcitx5, states.fcitx5, fcitx5);
     }
 
     /// A running daemon that started before the engine file was put in place has not read it;
@@ -131,7 +135,7 @@ private slots:
         Touch(proc + "/4242/stat", fields + ' ' + QByteArray::number((1000 + startAfterNow) * 250LL) + " 0 0\n");
         ImeLookup lookup{{share}, {}, proc};
         lookup.clockTicks = 250;
-        const ImeFrameworkState state = DetectIme(ImeFramework::IBus, lookup);
+        const ImeFrameworkState state = DetectImes(lookup).ibus;
         QVERIFY(state.running && state.engineInstalled);
         QCOMPARE(state.restartNeeded, expected);
     }
@@ -140,7 +144,7 @@ private slots:
     {
         // An empty search path must not fall back to the system's own, nor a missing process list to /proc.
         const ImeLookup lookup{{}, {}, QString()};
-        const ImeFrameworkState state = DetectIme(ImeFramework::IBus, lookup);
+        const ImeFrameworkState state = DetectImes(lookup).ibus;
         QVERIFY(!state.engineInstalled && !state.frameworkInstalled && !state.running);
     }
 };
