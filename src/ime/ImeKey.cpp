@@ -1,5 +1,22 @@
 #include "ime/ImeKey.h"
 
+std::uint32_t ImeModifiersFromState(std::uint32_t state)
+{
+    constexpr std::uint32_t Mod1 = 1u << 3, Mod4 = 1u << 6;
+    constexpr std::uint32_t VirtualSuper = 1u << 26, VirtualHyper = 1u << 27, VirtualMeta = 1u << 28;
+    std::uint32_t modifiers = state & (ImeShift | ImeLock | ImeControl);
+    if (state & (Mod1 | VirtualMeta))
+        modifiers |= ImeAlt;
+    if (state & (Mod4 | VirtualSuper | VirtualHyper))
+        modifiers |= ImeSuper;
+    return modifiers;
+}
+
+bool ImeIsChord(const ImeKey &key)
+{
+    return key.modifiers & (ImeControl | ImeAlt | ImeSuper);
+}
+
 QString ImeKeyText(std::uint32_t keysym)
 {
     if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff))

@@ -21,6 +21,15 @@ enum ImeModifier : std::uint32_t {
     ImeSuper = 1u << 6,  ///< Mod4
 };
 
+/// The modifier state IBus and fcitx5 deliver (the X state bits, with the virtual Super, Hyper
+/// and Meta bits both frameworks add at bits 26-28) as ImeModifier bits. Meta counts as Alt,
+/// Hyper as Super: each makes a chord that is not typing. Mod3 is left out, as the level-five
+/// shift of some layouts sets it while typing.
+std::uint32_t ImeModifiersFromState(std::uint32_t state);
+
+/// Whether the key is a Ctrl, Alt or Super chord, which the input session never takes.
+bool ImeIsChord(const ImeKey &key);
+
 /// The keysyms the input session treats by name.
 namespace ImeKeysym {
 inline constexpr std::uint32_t Space = 0x0020;

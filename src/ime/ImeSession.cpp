@@ -14,11 +14,6 @@ private:
     QString &committed_;
 };
 
-bool IsChord(const ImeKey &key)
-{
-    return key.modifiers & (ImeControl | ImeAlt | ImeSuper);
-}
-
 }  // namespace
 
 ImeSession::ImeSession(Mode mode, std::optional<CandidateTable> candidates)
@@ -34,7 +29,7 @@ void ImeSession::SetCandidates(std::optional<CandidateTable> candidates)
 
 ImeAnswer ImeSession::Key(const ImeKey &key)
 {
-    if (key.release || IsChord(key) || ImeIsModifierKey(key.keysym))
+    if (key.release || ImeIsChord(key) || ImeIsModifierKey(key.keysym))
         return Shown(false);
     const QString typed = ImeKeyText(key.keysym);
     return mode_ == Mode::Accent ? AccentKey(typed, key.keysym) : PhoneticKey(typed, key.keysym);

@@ -209,6 +209,34 @@ private slots:
         session.SetCandidates(std::nullopt);  // the file went: the open list closes
         QCOMPARE(Type(session, "{Ret}").text, "\r");
     }
+
+    void theFrameworksModifierStateMakesChords_data()
+    {
+        QTest::addColumn<quint32>("state");  // X state bits as IBus and fcitx5 deliver them
+        QTest::addColumn<bool>("chord");
+        QTest::newRow("Shift and Caps Lock type") << quint32(1u << 0 | 1u << 1) << false;
+        QTest::newRow("Num Lock types") << quint32(1u << 4) << false;
+        QTest::newRow("level five shift (Mod3) types") << quint32(1u << 5) << false;
+        QTest::newRow("level three shift (Mod5) types") << quint32(1u << 7) << false;
+        QTest::newRow("Control") << quint32(1u << 2) << true;
+        QTest::newRow("Alt (Mod1)") << quint32(1u << 3) << true;
+        QTest::newRow("Super (Mod4)") << quint32(1u << 6) << true;
+        QTest::newRow("virtual Super") << quint32(1u << 26) << true;
+        QTest::newRow("virtual Hyper") << quint32(1u << 27) << true;
+        QTest::newRow("virtual Meta") << quint32(1u << 28) << true;
+    }
+
+    void theFrameworksModifierStateMakesChords()
+    {
+        QFETCH(quint32, state);
+        QFETCH(bool, chord);
+        const ImeKey key{'e', ImeModifiersFromState(state), false};
+        QCOMPARE(ImeIsChord(key), chord);
+        ImeSession accent(ImeSession::Mode::Accent);
+        accent.Key({']', 0, false});
+        QCOMPARE(accent.Key(key).consumed, !chord);  // a chord passes; typing ends the trigger
+        QCOMPARE(ImeModifiersFromState(state) & ImeShift, state & 1u);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ImeSession)

@@ -2,19 +2,6 @@
 
 ImeKey ImeKeyFromFcitx(const fcitx::Key &key, bool release)
 {
-    using fcitx::KeyState;
-    const fcitx::KeyStates states = key.states();
-    std::uint32_t modifiers = 0;
-    if (states.test(KeyState::Shift))
-        modifiers |= ImeShift;
-    if (states.test(KeyState::CapsLock))
-        modifiers |= ImeLock;
-    if (states.test(KeyState::Ctrl))
-        modifiers |= ImeControl;
-    if (states.test(KeyState::Alt))
-        modifiers |= ImeAlt;
-    if (states.testAny(
-            fcitx::KeyStates{KeyState::Super, KeyState::Super2, KeyState::Hyper, KeyState::Hyper2, KeyState::Meta}))
-        modifiers |= ImeSuper;
-    return ImeKey{std::uint32_t(key.sym()), modifiers, release};
+    // fcitx5's key states are the X state bits with IBus's virtual Super, Hyper and Meta bits.
+    return ImeKey{std::uint32_t(key.sym()), ImeModifiersFromState(std::uint32_t(key.states())), release};
 }

@@ -136,22 +136,6 @@ template <typename Call> gboolean Answer(IBusEngine *engine, Call call)
     }
 }
 
-std::uint32_t Modifiers(guint state)
-{
-    std::uint32_t modifiers = 0;
-    if (state & IBUS_SHIFT_MASK)
-        modifiers |= ImeShift;
-    if (state & IBUS_LOCK_MASK)
-        modifiers |= ImeLock;
-    if (state & IBUS_CONTROL_MASK)
-        modifiers |= ImeControl;
-    if (state & (IBUS_MOD1_MASK | IBUS_META_MASK))
-        modifiers |= ImeAlt;
-    if (state & (IBUS_MOD4_MASK | IBUS_SUPER_MASK | IBUS_HYPER_MASK))
-        modifiers |= ImeSuper;
-    return modifiers;
-}
-
 /// A plain key that types a printable character and that the session let through is committed
 /// as text instead: toolkits that ask IBus without waiting (Qt, GTK) send a let-through key
 /// back to the application later than a commit that follows it, so fast typing would reach
@@ -159,8 +143,7 @@ std::uint32_t Modifiers(guint state)
 /// go to the application as keys.
 ImeAnswer CommittedText(const ImeKey &key, ImeAnswer answer)
 {
-    if (answer.consumed || key.release || (key.modifiers & (ImeControl | ImeAlt | ImeSuper)) ||
-        !answer.preedit.isEmpty() || !answer.candidates.isEmpty())
+    if (answer.consumed || key.release || ImeIsChord(key) || !answer.preedit.isEmpty() || !answer.candidates.isEmpty())
         return answer;
     const QString typed = ImeKeyText(key.keysym);
     if (typed.size() != 1 || !typed.front().isPrint())
@@ -180,7 +163,7 @@ gboolean ProcessKeyEvent(IBusEngine *engine, guint keyval, guint /*keycode*/, gu
         !(state & IBUS_RELEASE_MASK)) {
         RefreshSymbols(self);
     }
-    const ImeKey key{keyval, Modifiers(state), (state & IBUS_RELEASE_MASK) != 0};
+    const ImeKey key{keyval, ImeModifiersFromState(state), (state & IBUS_RELEASE_MASK) != 0};
     return Answer(engine, [&](ImeSession &session) { return CommittedText(key, session.Key(key)); });
 }
 
