@@ -89,6 +89,8 @@ QByteArray WordBookBytes(const WordBook &book);
 /// before it is replaced.
 bool WriteWordBook(WordBook &book, FileError *error, bool overwriteChanges = false);
 
+/// Notes the size and time of the book's file as it is now: the stamp ChangedSinceRead compares.
+void NoteFileStamp(WordBook &book);
 /// Whether the open book's file was changed by another program since the book was read or
 /// last written (its size or modification time differ). A file that is gone is no change.
 bool ChangedSinceRead(const WordBook &book);
