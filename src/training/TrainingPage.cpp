@@ -34,12 +34,6 @@
 
 namespace {
 
-/// The book list's entry of today's review when words are due.
-QString TodaysReviewCaption(const QString &languageName, int words)
-{
-    return QStringLiteral("　【今日の復習】%1　・・・　（%2語）").arg(languageName).arg(words);
-}
-
 constexpr int kSideWidth = 100;
 constexpr int kScoreBoardWidth = 514;
 constexpr int kQuizMinimumHeight = 540;  // a judged question with its answer panel, whole
@@ -66,7 +60,10 @@ QString SecondRowCaption(std::optional<QuestionType> type)
 TrainingPage::TrainingPage(Context context, QWidget *parent)
     : QWidget(parent), context_(std::move(context)), random_(context_.seedSource), session_(*this, random_),
       recorder_(context_.learning ? this : nullptr, context_.bookKey,
-                [this](const QString &fileName) { return ReadBookLines(fileName); })
+                [this](const QString &fileName) { return ReadBookLines(fileName); }),
+      todaysReview_(recorder_, session_,
+                    {context_.languageCode, context_.languageName,
+                     [this](const BookKey &book) { return ReadBookLines(book); }})
 {
     setObjectName(QStringLiteral("TrainingPage"));
     recorder_.SetClock(context_.clock);
@@ -239,7 +236,10 @@ void TrainingPage::BuildTrainingBookList()
 {
     ComboBox1->clear();
     trainingFiles_.clear();
-    AddTodaysReviewEntry();
+    if (const std::optional<QString> caption = todaysReview_.EntryCaption()) {
+        trainingFiles_.append({{}, false, true});
+        ComboBox1->addItem(*caption);
+    }
     const QList<TrainingBookItem> books = ListTrainingBooks(context_.bookFolder());
     const QList<int> due = recorder_.WordsToReview(books);
     for (qsizetype i = 0; i < books.size(); ++i) {
@@ -252,32 +252,6 @@ void TrainingPage::BuildTrainingBookList()
         }
     }
     ComboBox1->setCurrentIndex(-1);
-}
-
-void TrainingPage::AddTodaysReviewEntry()
-{
-    todaysReview_.reset();
-    nextDue_.reset();
-    const QString language = context_.languageCode ? context_.languageCode() : QString();
-    if (language.isEmpty() || !recorder_.Record())
-        return;
-    const QString name = context_.languageName();
-    const QDateTime now = recorder_.Now();
-    // The list is built at every set's end, so the words are only counted here and read when the
-    // entry is chosen. The count takes in a word deleted from its book outside the program
-    // (edits made here carry the record along), a rare case the caption shows until then.
-    const int due = recorder_.CountDue(language, EndOfLocalDay(now));
-    QString caption;
-    if (due > 0) {
-        caption = TodaysReviewCaption(name, due);
-    } else if ((nextDue_ = recorder_.NextDue(language, EndOfLocalDay(now)))) {
-        const QDate day = nextDue_->toLocalTime().date();
-        caption = QStringLiteral("　【今日の復習】なし　・・・　次は %1月%2日").arg(day.month()).arg(day.day());
-    } else {
-        return;  // nothing recorded in this language yet
-    }
-    trainingFiles_.append({{}, false, true});
-    ComboBox1->addItem(caption);
 }
 
 std::optional<TrainingBookItem> TrainingPage::ChosenBook() const
@@ -352,7 +326,7 @@ void TrainingPage::LoadTrainingBook()
         question_ = nullptr;
     }
     bool loaded = false;
-    todaysReviewLoaded_ = false;
+    todaysReview_.Forget();
     if (k >= 0 && k < trainingFiles_.size() && trainingFiles_[k].today) {
         loaded = LoadTodaysReview();
         if (!loaded)
@@ -384,46 +358,25 @@ void TrainingPage::LoadTrainingBook()
 
 bool TrainingPage::LoadTodaysReview()
 {
-    const QString language = context_.languageCode ? context_.languageCode() : QString();
-    const QString title = QStringLiteral("【今日の復習】") + context_.languageName();
-    const auto bookLines = [this](const BookKey &book) { return ReadBookLines(book); };
-    QDateTime by = EndOfLocalDay(recorder_.Now());
-    auto review = std::make_shared<const DueReviewBook>(recorder_.DueReview(title, language, by, bookLines));
-    if (review->WordCount() > 0 && recorder_.CountDue(language, by) <= DueReviewSize) {
-        // Every due word was read: the caption's count now leaves out those no book holds.
-        const int k = ComboBox1->currentIndex();
-        if (k >= 0 && k < trainingFiles_.size() && trainingFiles_[k].today)
-            ComboBox1->setItemText(k, TodaysReviewCaption(context_.languageName(), review->WordCount()));
-    }
-    if (review->WordCount() == 0) {
-        if (!nextDue_)
-            nextDue_ = recorder_.NextDue(language, by);
-        if (!nextDue_)
-            return false;
-        const QDate day = nextDue_->toLocalTime().date();
-        if (!MessageSeam::Ask(this, QStringLiteral("今日の復習はありません。次に復習する単語（%1月%2日）を"
-                                                   "前倒しで復習しますか？")
-                                        .arg(day.month())
-                                        .arg(day.day())))
-            return false;
-        by = EndOfLocalDay(*nextDue_);
-        review = std::make_shared<const DueReviewBook>(recorder_.DueReview(title, language, by, bookLines));
-    }
-    if (!session_.LoadBook(review->lines, recorder_.DueReviewChooser(review, language, by))) {
+    const TodaysReview::Loading loading = todaysReview_.Load([this](const QDate &day) {
+        return MessageSeam::Ask(this, QStringLiteral("今日の復習はありません。次に復習する単語（%1月%2日）を"
+                                                     "前倒しで復習しますか？")
+                                          .arg(day.month())
+                                          .arg(day.day()));
+    });
+    const int k = ComboBox1->currentIndex();
+    if (loading.caption && k >= 0 && k < trainingFiles_.size() && trainingFiles_[k].today)
+        ComboBox1->setItemText(k, *loading.caption);
+    if (loading.nothingLeft)
         MessageSeam::Notify(this, QStringLiteral("復習する単語は、もうありません。"));
-        return false;
-    }
-    todaysReview_ = review;
-    // The set's words come from several books: each judgement goes to its word's own book.
-    recorder_.SetRowBooks(review->rowBooks);
-    todaysReviewLoaded_ = true;
-    WriteShuffleLog();
-    return true;
+    if (loading.loaded)
+        WriteShuffleLog();
+    return loading.loaded;
 }
 
 bool TrainingPage::RefuseEditInTodaysReview()
 {
-    if (!todaysReviewLoaded_)
+    if (!todaysReview_.Loaded())
         return false;
     MessageSeam::Notify(this, QStringLiteral("今日の復習の単語は、その単語帳を開いて直してください。"));
     return true;
@@ -535,10 +488,9 @@ void TrainingPage::NextBtnClick()
         Panel16->Slide();
         // A review across books holds only the weakest due words: once they are asked, the
         // next ones are gathered as when the entry is chosen again.
-        if (todaysReviewLoaded_ && recorder_.CountDue(context_.languageCode ? context_.languageCode() : QString(),
-                                                      EndOfLocalDay(recorder_.Now())) > 0) {
+        if (todaysReview_.MoreDue()) {
             LoadTrainingBook();
-            if (todaysReviewLoaded_)
+            if (todaysReview_.Loaded())
                 break;
         }
         // Without a record (a write failed during the set) no review can be chosen.
@@ -583,7 +535,7 @@ void TrainingPage::LeaveTraining()
     trainingFiles_.clear();
     ComboBox1->clear();
     session_.Leave();
-    todaysReviewLoaded_ = false;
+    todaysReview_.Forget();
     MantenTimer->stop();
     feedback_->HideSquares();
     feedback_->HidePictures();

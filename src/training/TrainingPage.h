@@ -4,6 +4,7 @@
 #include "training/QuizRandom.h"
 #include "training/QuizRecorder.h"
 #include "training/QuizSession.h"
+#include "training/TodaysReview.h"
 #include "training/TrainingBook.h"
 
 #include <QList>
@@ -157,9 +158,6 @@ private:
     /// The lines of a book of the current language the record names, in whichever of the
     /// language's folders it is.
     QStringList ReadBookLines(const BookKey &book);
-    /// ComboBox1's top entry: today's review across the language's books with its count, or
-    /// when nothing is due, when the next words are; none while nothing is recorded.
-    void AddTodaysReviewEntry();
     /// Loads today's review (after asking, the next due words early when none is due today);
     /// false when nothing was loaded.
     bool LoadTodaysReview();
@@ -192,10 +190,7 @@ private:
         bool today = false;
     };
     QList<TrainingChoice> trainingFiles_;  ///< parallel to ComboBox1's items
-    /// Today's review as last loaded, when its entry was chosen (up to DueReviewSize weakest words).
-    std::shared_ptr<const DueReviewBook> todaysReview_;
-    std::optional<QDateTime> nextDue_;  ///< when nothing is due today: when the next words are
-    bool todaysReviewLoaded_ = false;
+    TodaysReview todaysReview_;            ///< ComboBox1's top entry, across the language's books
     int rememberedPage_ = 2;
 
     QWidget *Panel10 = nullptr;

@@ -1,9 +1,12 @@
 // The quiz's side of the learning record, without windows: judgements and set scores written
 // under the loaded book's key, the words due for review counted per book and chosen lowest box
-// first, and a record that is missing or refuses a write.
+// first, 【今日の復習】 gathered, offered and loaded across books, and a record that is missing or
+// refuses a write.
 #include "learning/LearningRecord.h"
 #include "training/DueReview.h"
+#include "training/QuizRandom.h"
 #include "training/QuizRecorder.h"
+#include "training/TodaysReview.h"
 #include "wordbook/WordBook.h"
 
 #include <QDateTime>
@@ -65,6 +68,22 @@ public:
 private:
     LearningRecord record_;
     std::optional<RecordProblem> problem_;
+};
+
+/// A quiz frontend that shows nothing and answers every question yes.
+class SilentFrontend : public QuizFrontend
+{
+public:
+    void ShowRemainingSets(int) override {}
+    void ShowQuestion(int, const WordEntry &) override {}
+    void ShowProgress(int) override {}
+    void ShowScore(int) override {}
+    void ShowAnswerFeedback(bool) override {}
+    void StartVerdict() override {}
+    void BeginSet() override {}
+    void EnableJudge() override {}
+    bool ConfirmNextSet() override { return true; }
+    bool ConfirmReshuffle() override { return true; }
 };
 
 }  // namespace
@@ -288,6 +307,79 @@ private slots:
         QCOMPARE(record.Record()->Boxes(KeyOf("b.utx", "B")).value({"w2", "語2"}), 1);
         QVERIFY(!record.Record()->Boxes(KeyOf("a.utx", "A")).contains({"w2", "語2"}));
         QCOMPARE(record.failures, 0);
+    }
+
+    void todaysReviewEntryCountsOrTellsTheNextDayAndLoads_data()
+    {
+        QTest::addColumn<int>("daysLater");
+        QTest::addColumn<bool>("early");  // the answer to reviewing the next words early
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("loaded");
+        const QString tomorrow = QDate::currentDate().addDays(1).toString(QStringLiteral("M月d日"));
+        QTest::addRow("due today") << 1 << false << QStringLiteral("　【今日の復習】英語　・・・　（2語）") << true;
+        QTest::addRow("none today, early declined")
+            << 0 << false << QStringLiteral("　【今日の復習】なし　・・・　次は ") + tomorrow << false;
+        QTest::addRow("none today, early taken")
+            << 0 << true << QStringLiteral("　【今日の復習】なし　・・・　次は ") + tomorrow << true;
+    }
+    void todaysReviewEntryCountsOrTellsTheNextDayAndLoads()
+    {
+        QFETCH(int, daysLater);
+        QFETCH(bool, early);
+        QFETCH(QString, caption);
+        QFETCH(bool, loaded);
+        OwnRecord record(Path());
+        QVERIFY(record.Opened());
+        QuizRecorder recorder = Recorder(&record, {});
+        recorder.SetBook(QStringLiteral("a.utx"), QStringLiteral("A"));
+        for (int word : {1, 3})  // missed: due the next day
+            recorder.RecordJudgement(Word(word), Judged(false), 0, false);
+        const QDateTime now = QDateTime::currentDateTime().addDays(daysLater);
+        recorder.SetClock([now] { return now; });
+        QuizRandom random;
+        SilentFrontend frontend;
+        QuizSession session(frontend, random);
+        TodaysReview review(recorder, session,
+                            {[] { return QStringLiteral("E"); }, [] { return QStringLiteral("英語"); },
+                             [](const BookKey &) { return BookLines(4); }});
+
+        QCOMPARE(review.EntryCaption(), std::optional<QString>(caption));
+        QList<QDate> asked;
+        const TodaysReview::Loading loading = review.Load([&](const QDate &day) {
+            asked << day;
+            return early;
+        });
+        QCOMPARE(loading.loaded, loaded);
+        QCOMPARE(review.Loaded(), loaded);
+        QVERIFY(!loading.nothingLeft);
+        // Asked only when nothing is due today, with the day the next words are.
+        QCOMPARE(asked, daysLater ? QList<QDate>{} : QList<QDate>{now.date().addDays(1)});
+        // With every due word read, the count is the words the books still hold.
+        QCOMPARE(loading.caption.has_value(), daysLater > 0);
+        if (loaded) {
+            QCOMPARE(session.WordCount(), 2);
+            QVERIFY(recorder.Book().fileName.isEmpty());  // each row's judgements go to its own book
+        }
+        // More are due while today's words are unasked; nothing once another book is loaded.
+        QCOMPARE(review.MoreDue(), loaded && daysLater > 0);
+        review.Forget();
+        QVERIFY(!review.MoreDue());
+    }
+
+    void todaysReviewEntryNeedsRecordedWordsOfTheLanguage()
+    {
+        OwnRecord record(Path());
+        QVERIFY(record.Opened());
+        QuizRecorder recorder = Recorder(&record, {});
+        QuizRandom random;
+        SilentFrontend frontend;
+        QuizSession session(frontend, random);
+        TodaysReview review(recorder, session,
+                            {[] { return QStringLiteral("E"); }, [] { return QStringLiteral("英語"); }, {}});
+        QCOMPARE(review.EntryCaption(), std::nullopt);
+        QuizRecorder without = Recorder(nullptr, {});
+        TodaysReview none(without, session, {[] { return QString(); }, [] { return QString(); }, {}});
+        QCOMPARE(none.EntryCaption(), std::nullopt);
     }
 
     void withoutRecordNothingIsWrittenOrDue()
