@@ -94,23 +94,16 @@ bool LearningRecord::Impl::Detach(qint64 bookId)
 bool LearningRecord::Impl::CarryWords(const BookKey &from, const BookKey &to,
                                       const QList<std::pair<WordKey, WordKey>> &moves)
 {
-    if (!available)
-        return false;
     // A book without a name or a word without text has no record to carry or to take.
-    if (!from.IsValid() || !to.IsValid())
-        return true;
-    return Write([&] {
-        std::optional<qint64> fromId;
-        if (!FindBook(from, fromId))
-            return false;
-        if (!fromId)
-            return true;
+    if (!to.IsValid())
+        return available;
+    return WriteRecordedBook(from, [&](qint64 fromId) {
         std::optional<qint64> toId;
         for (const auto &[oldWord, newWord] : moves) {
             if (oldWord.foreign.isEmpty() || newWord.foreign.isEmpty())
                 continue;
             std::optional<qint64> wordId;
-            if (!FindWord(*fromId, oldWord, wordId))
+            if (!FindWord(fromId, oldWord, wordId))
                 return false;
             if (!wordId)
                 continue;
@@ -146,23 +139,14 @@ bool LearningRecord::MoveWords(const BookKey &fromBook, const BookKey &toBook, c
 
 bool LearningRecord::ForgetBook(const BookKey &book)
 {
-    if (!impl_->available)
-        return false;
-    if (!book.IsValid())
-        return true;
-    return impl_->Write([&] {
-        std::optional<qint64> bookId;
-        if (!impl_->FindBook(book, bookId))
-            return false;
-        if (!bookId)
-            return true;
+    return impl_->WriteRecordedBook(book, [&](qint64 bookId) {
         // The rows that point at others go first: the foreign keys are checked.
         for (const QString &sql :
              {QStringLiteral("DELETE FROM memory WHERE book_id = ?"),
               QStringLiteral("DELETE FROM judgements WHERE book_id = ?"),
               QStringLiteral("DELETE FROM sets WHERE book_id = ?"),
               QStringLiteral("DELETE FROM words WHERE book_id = ?"), QStringLiteral("DELETE FROM books WHERE id = ?")})
-            if (!impl_->Exec(sql, {*bookId}))
+            if (!impl_->Exec(sql, {bookId}))
                 return false;
         return true;
     });
@@ -170,35 +154,22 @@ bool LearningRecord::ForgetBook(const BookKey &book)
 
 bool LearningRecord::DetachBook(const BookKey &book)
 {
-    if (!impl_->available)
-        return false;
-    if (!book.IsValid())
-        return true;
-    return impl_->Write([&] {
-        std::optional<qint64> bookId;
-        if (!impl_->FindBook(book, bookId))
-            return false;
-        return !bookId || impl_->Detach(*bookId);
-    });
+    return impl_->WriteRecordedBook(book, [&](qint64 bookId) { return impl_->Detach(bookId); });
 }
 
 bool LearningRecord::RenameBook(const BookKey &oldKey, const BookKey &newKey)
 {
-    if (!impl_->available)
-        return false;
-    if (!oldKey.IsValid() || !newKey.IsValid())
-        return true;
-    return impl_->Write([&] {
-        std::optional<qint64> oldId;
+    if (!newKey.IsValid())
+        return impl_->available;
+    return impl_->WriteRecordedBook(oldKey, [&](qint64 oldId) {
         std::optional<qint64> newId;
-        if (!impl_->FindBook(oldKey, oldId) || !impl_->FindBook(newKey, newId))
+        if (!impl_->FindBook(newKey, newId))
             return false;
-        if (!oldId)
-            return true;
-        if (newId && *newId != *oldId && !impl_->Detach(*newId))
+        // A record already under the new key is not this book's own.
+        if (newId && *newId != oldId && !impl_->Detach(*newId))
             return false;
         return impl_->Exec(
             QStringLiteral("UPDATE books SET language = ?, folder = ?, file_name = ?, title = ? WHERE id = ?"),
-            {newKey.language, newKey.folder, newKey.fileName, ToStored(newKey.title), *oldId});
+            {newKey.language, newKey.folder, newKey.fileName, ToStored(newKey.title), oldId});
     });
 }

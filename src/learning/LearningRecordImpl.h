@@ -160,6 +160,21 @@ struct LearningRecord::Impl {
     /// The row of a book or of a word of a book inside a write; none when it has no record.
     bool FindBook(const BookKey &book, std::optional<qint64> &bookId);
     bool FindWord(qint64 bookId, const WordKey &word, std::optional<qint64> &wordId);
+    /// Runs work on the row of a book the record knows, in one write transaction: false while
+    /// the record is unavailable, true without writing when the book has no name or no record.
+    template <typename Work> bool WriteRecordedBook(const BookKey &book, Work work)
+    {
+        if (!available)
+            return false;
+        if (!book.IsValid())
+            return true;
+        return Write([&] {
+            std::optional<qint64> bookId;
+            if (!FindBook(book, bookId))
+                return false;
+            return !bookId || work(*bookId);
+        });
+    }
     /// Moves a word's row to a book and texts; when a row of those texts is there already,
     /// the two become one (see RenameWord).
     bool CarryWord(qint64 wordId, qint64 toBookId, const WordKey &newWord);
