@@ -87,6 +87,22 @@ std::optional<TextEncoding> UnmarkedUtf16(QByteArrayView bytes, bool validUtf8)
     return odd ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
 }
 
+/// The encoding that a byte-order mark at the start of bytes names, and the mark's length.
+struct ByteOrderMark {
+    TextEncoding encoding;
+    qsizetype length;
+};
+std::optional<ByteOrderMark> MarkAtStart(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xFF\xFE"))
+        return ByteOrderMark{TextEncoding::Utf16LE, 2};
+    if (bytes.startsWith("\xFE\xFF"))
+        return ByteOrderMark{TextEncoding::Utf16BE, 2};
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return ByteOrderMark{TextEncoding::Utf8, 3};
+    return std::nullopt;
+}
+
 bool IsValidUtf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringConverter::Utf8, kConverterFlags);
@@ -123,12 +139,9 @@ DecodedText DecodeTextFile(const QByteArray &bytes)
     DecodedText decoded;
     TextFileFormat &format = decoded.format;
     QByteArrayView body(bytes);
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        format.encoding = bytes.startsWith("\xFF") ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
-        body = body.sliced(2);
-    } else if (bytes.startsWith("\xEF\xBB\xBF")) {
-        format.encoding = TextEncoding::Utf8;
-        body = body.sliced(3);
+    if (const std::optional<ByteOrderMark> mark = MarkAtStart(body)) {
+        format.encoding = mark->encoding;
+        body = body.sliced(mark->length);
     } else {
         format.byteOrderMark = false;
         const bool validUtf8 = IsValidUtf8(body);
@@ -178,9 +191,11 @@ std::optional<QByteArray> EncodeTextFile(QStringView text, const TextFileFormat 
         const bool bigEndian = format.encoding == TextEncoding::Utf16BE;
         const QByteArray body = Utf16Bytes(lines, bigEndian);
         // Without a mark, UTF-16 is told by its NUL bytes. A text with few ASCII characters
-        // (its line breaks changed, say) may not have enough of them to be read back as UTF-16:
+        // (its line breaks changed, say) may not have enough of them to be read back as UTF-16,
+        // and one that begins with U+FEFF (or bytes alike) would lose its start as a mark:
         // such a file gets the mark, so that it reads back as the text written.
-        const bool readsBack = body.isEmpty() || UnmarkedUtf16(body, IsValidUtf8(body)) == format.encoding;
+        const bool readsBack =
+            body.isEmpty() || (!MarkAtStart(body) && UnmarkedUtf16(body, IsValidUtf8(body)) == format.encoding);
         if (format.byteOrderMark || !readsBack)
             return QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE", 2) + body;
         return body;

@@ -131,6 +131,33 @@ private slots:
                                                                                                 : decoded.text);
     }
 
+    /// A text written as unmarked UTF-16 whose first bytes read as a byte-order mark (it
+    /// begins with U+FEFF, or U+FFFE, or in LE with U+BBEF and a unit ending in BF) is written
+    /// with its mark, so that its start is not taken for one.
+    void unmarkedUtf16ThatBeginsLikeAMarkGetsItsMark_data()
+    {
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("LE, U+FEFF") << TextEncoding::Utf16LE << QStringLiteral(u"\uFEFFab\n");
+        QTest::addRow("BE, U+FEFF") << TextEncoding::Utf16BE << QStringLiteral(u"\uFEFFab\n");
+        QTest::addRow("LE, U+FFFE") << TextEncoding::Utf16LE << QStringLiteral(u"\uFFFEab\n");
+        QTest::addRow("LE, like the UTF-8 mark") << TextEncoding::Utf16LE << QStringLiteral(u"\uBBEF\u00BFab\n");
+    }
+    void unmarkedUtf16ThatBeginsLikeAMarkGetsItsMark()
+    {
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QString, text);
+        TextFileFormat format;
+        format.encoding = encoding;
+        format.byteOrderMark = false;
+        format.lineBreak = LineBreak::Lf;
+        const std::optional<QByteArray> written = EncodeTextFile(text, format);
+        QVERIFY(written);
+        const DecodedText again = DecodeTextFile(*written);
+        QCOMPARE(again.format.encoding, encoding);
+        QCOMPARE(again.text, text);
+    }
+
     void encodingRefusesWhatItCannotHold()
     {
         const QString loneSurrogate = QString(QChar(0xD800)) + u'x';
