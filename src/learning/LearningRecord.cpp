@@ -182,14 +182,11 @@ bool LearningRecord::Impl::ReplayMemory()
         failure = log.lastError();
         return false;
     }
-    QSqlQuery write(db);
-    write.prepare(QStringLiteral("INSERT OR REPLACE INTO memory (book_id, word_id, difficulty, stability,"
-                                 " last_review_ms, due_ms) VALUES (?, ?, ?, ?, ?, ?)"));
     const QDateTime now = QDateTime::currentDateTimeUtc();
     qint64 bookId = 0;
     qint64 wordId = -1;
     MemoryState state;
-    const auto store = [&] { return state.IsNew() || (Store(write, bookId, wordId, state), Run(write)); };
+    const auto store = [&] { return state.IsNew() || WriteMemory(bookId, wordId, state); };
     while (log.next()) {
         if (log.value(1).toLongLong() != wordId) {
             if (!store())

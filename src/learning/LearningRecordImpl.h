@@ -77,7 +77,7 @@ struct LearningRecord::Impl {
     std::optional<Refused> UpgradeUnderLock();
     bool Prepare();
     /// Each word's memory state from the first judgements of its log, as RecordJudgement would
-    /// have moved it: for a record from before the states were kept.
+    /// have moved it: for a record from before the states were kept. Runs after Prepare.
     bool ReplayMemory();
 
     bool Run(QSqlQuery &query)
@@ -120,7 +120,8 @@ struct LearningRecord::Impl {
     bool WriteWord(qint64 bookId, const WordKey &word, qint64 &wordId, int &box, std::optional<qint64> &raisedMs);
     /// Moves the word's memory state by a judgement.
     bool ScheduleWord(qint64 bookId, qint64 wordId, ReviewGrade grade, const QDateTime &when, const QDateTime &now);
-    static void Store(QSqlQuery &query, qint64 bookId, qint64 wordId, const MemoryState &state);
+    /// Writes a word's memory state.
+    bool WriteMemory(qint64 bookId, qint64 wordId, const MemoryState &state);
 
     // The reads (LearningRecordReads.cpp).
 

@@ -97,14 +97,16 @@ bool LearningRecord::Impl::WriteWord(qint64 bookId, const WordKey &word, qint64 
     return true;
 }
 
-void LearningRecord::Impl::Store(QSqlQuery &query, qint64 bookId, qint64 wordId, const MemoryState &state)
+bool LearningRecord::Impl::WriteMemory(qint64 bookId, qint64 wordId, const MemoryState &state)
 {
+    QSqlQuery &query = statements->writeMemory;
     query.bindValue(0, bookId);
     query.bindValue(1, wordId);
     query.bindValue(2, state.memory.difficulty);
     query.bindValue(3, state.memory.stability);
     query.bindValue(4, state.lastReview.toMSecsSinceEpoch());
     query.bindValue(5, state.due.toMSecsSinceEpoch());
+    return Run(query);
 }
 
 bool LearningRecord::Impl::ScheduleWord(qint64 bookId, qint64 wordId, ReviewGrade grade, const QDateTime &when,
@@ -126,8 +128,7 @@ bool LearningRecord::Impl::ScheduleWord(qint64 bookId, qint64 wordId, ReviewGrad
         next.memory.difficulty == state.memory.difficulty && next.lastReview == state.lastReview &&
         next.due == state.due)
         return true;  // a repeat the same day: nothing to write
-    Store(s.writeMemory, bookId, wordId, next);
-    return Run(s.writeMemory);
+    return WriteMemory(bookId, wordId, next);
 }
 
 bool LearningRecord::RecordJudgement(const JudgementRecord &judgement)
