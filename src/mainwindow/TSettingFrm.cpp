@@ -122,18 +122,16 @@ TSettingFrm::TSettingFrm(Session &session, QWidget *parent)
 
 void TSettingFrm::FitHeightToPage()
 {
-    // The input-method steps are long; the other pages keep the dialog's classic 360.
-    int wanted = 360;
-    if (qobject_cast<InputMethodsPage *>(PageControl1->currentWidget())) {
-        // Room for the title bar and a desktop panel below the dialog's own height.
-        const QRect room = screen()->availableGeometry();
-        wanted = std::clamp(room.height() - 60, 360, 560);
-    }
+    const QRect room = screen()->availableGeometry();
+    // The input-method steps are long; the other pages keep the dialog's classic 360. Room is
+    // left for the title bar and a desktop panel below the dialog's own height.
+    const int wanted = qobject_cast<InputMethodsPage *>(PageControl1->currentWidget())
+                           ? std::clamp(room.height() - 60, 360, 560)
+                           : 360;
     if (height() == wanted)
         return;
     setFixedHeight(wanted);
     // A dialog grown past the screen's foot moves up, so that its buttons stay in reach.
-    const QRect room = screen()->availableGeometry();
     const int overflow = frameGeometry().bottom() - room.bottom();
     if (overflow > 0)
         move(x(), std::max(room.top(), y() - overflow));
