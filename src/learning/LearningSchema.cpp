@@ -18,6 +18,24 @@ QString NewUuidSql()
                           " substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))");
 }
 
+/// The columns every version's judgements hold; a version adds its own after them.
+QString JudgementColumns()
+{
+    return QStringLiteral(" id INTEGER PRIMARY KEY,"
+                          " book_id INTEGER NOT NULL REFERENCES books (id),"
+                          " word_id INTEGER NOT NULL REFERENCES words (id),"
+                          " answer TEXT NOT NULL,"
+                          " correct INTEGER NOT NULL CHECK (correct IN (0, 1)),"
+                          " first INTEGER NOT NULL CHECK (first IN (0, 1)),"
+                          " time_ms INTEGER NOT NULL");
+}
+
+/// A word's history in time order (and the foreign key's check), made again with the table.
+QString JudgementsByWord()
+{
+    return QStringLiteral("CREATE INDEX judgements_by_word ON judgements (word_id, time_ms)");
+}
+
 /// The steps: Steps()[n] takes a file of version n to version n + 1.
 const QList<QStringList> &Steps()
 {
@@ -42,16 +60,8 @@ const QList<QStringList> &Steps()
                            " UNIQUE (book_id, foreign_text, japanese))"),
             // The review choice and the box counts: a book's words by box, oldest first.
             QStringLiteral("CREATE INDEX words_by_box ON words (book_id, box, first_judged_ms)"),
-            QStringLiteral("CREATE TABLE judgements ("
-                           " id INTEGER PRIMARY KEY,"
-                           " book_id INTEGER NOT NULL REFERENCES books (id),"
-                           " word_id INTEGER NOT NULL REFERENCES words (id),"
-                           " answer TEXT NOT NULL,"
-                           " correct INTEGER NOT NULL CHECK (correct IN (0, 1)),"
-                           " first INTEGER NOT NULL CHECK (first IN (0, 1)),"
-                           " time_ms INTEGER NOT NULL)"),
-            // A word's history in time order (and the foreign key's check).
-            QStringLiteral("CREATE INDEX judgements_by_word ON judgements (word_id, time_ms)"),
+            QStringLiteral("CREATE TABLE judgements (%1)").arg(JudgementColumns()),
+            JudgementsByWord(),
             QStringLiteral("CREATE TABLE sets ("
                            " id INTEGER PRIMARY KEY,"
                            " book_id INTEGER NOT NULL REFERENCES books (id),"
@@ -65,21 +75,13 @@ const QList<QStringList> &Steps()
         // word's box remembers when it last went up, so that it goes up once a day; and each
         // word's memory state (the record fills it from the log after this step).
         {
-            QStringLiteral("CREATE TABLE judgements_2 ("
-                           " id INTEGER PRIMARY KEY,"
-                           " book_id INTEGER NOT NULL REFERENCES books (id),"
-                           " word_id INTEGER NOT NULL REFERENCES words (id),"
-                           " answer TEXT NOT NULL,"
-                           " correct INTEGER NOT NULL CHECK (correct IN (0, 1)),"
-                           " first INTEGER NOT NULL CHECK (first IN (0, 1)),"
-                           " time_ms INTEGER NOT NULL,"
-                           " uid TEXT NOT NULL DEFAULT (%1))")
-                .arg(NewUuidSql()),
+            QStringLiteral("CREATE TABLE judgements_2 (%1, uid TEXT NOT NULL DEFAULT (%2))")
+                .arg(JudgementColumns(), NewUuidSql()),
             QStringLiteral("INSERT INTO judgements_2 (id, book_id, word_id, answer, correct, first, time_ms)"
                            " SELECT id, book_id, word_id, answer, correct, first, time_ms FROM judgements"),
             QStringLiteral("DROP TABLE judgements"),
             QStringLiteral("ALTER TABLE judgements_2 RENAME TO judgements"),
-            QStringLiteral("CREATE INDEX judgements_by_word ON judgements (word_id, time_ms)"),
+            JudgementsByWord(),
             QStringLiteral("CREATE UNIQUE INDEX judgements_by_uid ON judgements (uid)"),
             // Before this step a box could go up any number of times a day: a word above box 0
             // counts as raised at its last first judgement.
