@@ -134,8 +134,14 @@ private:
     bool ConfirmNextSet() override;
     bool ConfirmReshuffle() override;
 
+    // Construction and placement (TrainingPageWidgets.cpp).
     void BuildSelectorRow();
     void BuildQuizArea();
+    /// The score board centred at the top of Panel17.
+    void PlaceScoreBoard();
+    /// While a quiz shows, the quiz area keeps the room for a judged question and scrolls
+    /// rather than shrink; without one it takes any size.
+    void KeepQuizAreaWhole(bool quizShown);
     void ComboBox1Change();
     /// The count of remaining sets, right of centre in its square.
     void PlaceRemainingSets();
