@@ -6,6 +6,7 @@
 
 #include "learning/DatabaseReasons.h"
 #include "learning/LearningSchema.h"
+#include "learning/RecordFixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,18 +30,9 @@ Q_DECLARE_METATYPE(StabilityBand)
 
 namespace {
 
-const QDateTime kStart = QDateTime(QDate(2024, 4, 1), QTime(9, 0), Qt::UTC);
+using namespace record_fixture;
+
 const QRegularExpression kUuid(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
-
-BookKey Book(const QString &fileName = QStringLiteral("words.utx"), const QString &title = QStringLiteral("単語"))
-{
-    return BookKey{QStringLiteral("E"), QStringLiteral("bookS"), fileName, title};
-}
-
-WordKey Word(const QString &foreign)
-{
-    return WordKey{foreign, u'j' + foreign};
-}
 
 JudgementRecord Judged(const WordKey &word, bool correct, bool first, const QDateTime &time = kStart,
                        const BookKey &book = Book())
@@ -54,28 +46,26 @@ QByteArray Bytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-/// A second connection to a file, as another program would hold it; gone with its scope.
-class OtherConnection
+/// Four words judged at the start, each due by its first judgement: "right" (Good, due three
+/// days later) and "missed" of the book, "other" of another book of the same language, and
+/// "mot" of a French book; missed words share the lowest stability and are due the next day.
+bool RecordDueWords(LearningRecord &record)
 {
-public:
-    explicit OtherConnection(const QString &path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~OtherConnection() { QSqlDatabase::removeDatabase(kName); }
-    bool Run(const QString &sql)
-    {
-        QSqlQuery query(QSqlDatabase::database(kName, false));
-        if (!query.exec(sql))
-            qWarning() << sql << query.lastError().text();
-        return query.isActive();
-    }
+    const BookKey french{QStringLiteral("F"), QStringLiteral("bookS"), QStringLiteral("fr.utx"), "仏"};
+    return record.RecordJudgement(Judged(Word("right"), true, true, kStart)) &&
+           record.RecordJudgement(Judged(Word("missed"), false, true, kStart.addSecs(60))) &&
+           record.RecordJudgement(Judged(Word("other"), false, true, kStart, Book("other.utx"))) &&
+           record.RecordJudgement(Judged(Word("mot"), false, true, kStart, french));
+}
 
-private:
-    static inline const QString kName = QStringLiteral("other program");
-};
+/// Each due word as "file name/foreign text", in order.
+QStringList Names(const QList<DueWord> &due)
+{
+    QStringList names;
+    for (const DueWord &word : due)
+        names.append(word.book.fileName + '/' + word.word.foreign);
+    return names;
+}
 
 /// The child of killedWriterLosesNothing: records one word after another and prints each
 /// word's number once its transaction is committed, until it is killed.
@@ -296,24 +286,14 @@ private slots:
     {
         LearningRecord record;
         QVERIFY(!record.Open(Path()));
-        const BookKey french{QStringLiteral("F"), QStringLiteral("bookS"), QStringLiteral("fr.utx"), "仏"};
         // Missed words are due the next day, right ones (Good) three days later.
-        QVERIFY(record.RecordJudgement(Judged(Word("right"), true, true, kStart)));
-        QVERIFY(record.RecordJudgement(Judged(Word("missed"), false, true, kStart.addSecs(60))));
-        QVERIFY(record.RecordJudgement(Judged(Word("other"), false, true, kStart, Book("other.utx"))));
-        QVERIFY(record.RecordJudgement(Judged(Word("mot"), false, true, kStart, french)));
-        const auto names = [](const QList<DueWord> &due) {
-            QStringList names;
-            for (const DueWord &word : due)
-                names.append(word.book.fileName + '/' + word.word.foreign);
-            return names;
-        };
+        QVERIFY(RecordDueWords(record));
         QVERIFY(record.DueWords(Book(), kStart.addSecs(3600)).isEmpty());
-        QCOMPARE(names(record.DueWords(Book(), kStart.addDays(1).addSecs(60))), QStringList{"words.utx/missed"});
-        QCOMPARE(names(record.DueWords(Book(), kStart.addDays(3))),
+        QCOMPARE(Names(record.DueWords(Book(), kStart.addDays(1).addSecs(60))), QStringList{"words.utx/missed"});
+        QCOMPARE(Names(record.DueWords(Book(), kStart.addDays(3))),
                  (QStringList{"words.utx/missed", "words.utx/right"}));
         // Across the books of a language, longest overdue first; all languages without one.
-        QCOMPARE(names(record.DueWords(kStart.addDays(1).addSecs(60), "E")),
+        QCOMPARE(Names(record.DueWords(kStart.addDays(1).addSecs(60), "E")),
                  (QStringList{"other.utx/other", "words.utx/missed"}));
         QCOMPARE(record.DueWords(kStart.addDays(1).addSecs(60)).size(), 3);
         QCOMPARE(record.DueWords(kStart.addDays(1), "F").value(0).book.title, QStringLiteral("仏"));
@@ -343,29 +323,19 @@ private slots:
     {
         LearningRecord record;
         QVERIFY(!record.Open(Path()));
-        const BookKey french{QStringLiteral("F"), QStringLiteral("bookS"), QStringLiteral("fr.utx"), "仏"};
         // Missed words share the lowest stability and are due the next day; the right one is
         // stronger and due later.
-        QVERIFY(record.RecordJudgement(Judged(Word("right"), true, true, kStart)));
-        QVERIFY(record.RecordJudgement(Judged(Word("missed"), false, true, kStart.addSecs(60))));
-        QVERIFY(record.RecordJudgement(Judged(Word("other"), false, true, kStart, Book("other.utx"))));
-        QVERIFY(record.RecordJudgement(Judged(Word("mot"), false, true, kStart, french)));
-        const auto names = [](const QList<DueWord> &due) {
-            QStringList names;
-            for (const DueWord &word : due)
-                names.append(word.book.fileName + '/' + word.word.foreign);
-            return names;
-        };
+        QVERIFY(RecordDueWords(record));
         const QDateTime by = kStart.addDays(3);
         QCOMPARE(record.CountDueWords(by, "E"), 3);
         QCOMPARE(record.CountDueWords(by), 4);
         QCOMPARE(record.CountDueWords(kStart.addDays(1).addSecs(30), "E"), 1);
         // Lowest stability first, the longest overdue first among equals, at most limit words.
-        QCOMPARE(names(record.WeakestDueWords(by, "E", 10)),
+        QCOMPARE(Names(record.WeakestDueWords(by, "E", 10)),
                  (QStringList{"other.utx/other", "words.utx/missed", "words.utx/right"}));
-        QCOMPARE(names(record.WeakestDueWords(by, "E", 2)), (QStringList{"other.utx/other", "words.utx/missed"}));
+        QCOMPARE(Names(record.WeakestDueWords(by, "E", 2)), (QStringList{"other.utx/other", "words.utx/missed"}));
         QVERIFY(record.WeakestDueWords(by, "E", 0).isEmpty());
-        QCOMPARE(names(record.WeakestDueWords(by, "F", 10)), QStringList{"fr.utx/mot"});
+        QCOMPARE(Names(record.WeakestDueWords(by, "F", 10)), QStringList{"fr.utx/mot"});
         QCOMPARE(record.WeakestDueWords(by, "F", 10).value(0).state.memory.stability,
                  record.DueWords(by, "F").value(0).state.memory.stability);
 
@@ -373,7 +343,7 @@ private slots:
         QVERIFY(record.DetachBook(Book("other.utx")));
         QCOMPARE(record.CountDueWords(by, "E"), 2);
         QCOMPARE(record.CountDueWords(by, "E"), record.DueWords(by, "E").size());
-        QCOMPARE(names(record.WeakestDueWords(by, "E", 10)), (QStringList{"words.utx/missed", "words.utx/right"}));
+        QCOMPARE(Names(record.WeakestDueWords(by, "E", 10)), (QStringList{"words.utx/missed", "words.utx/right"}));
     }
 
     void olderRecordIsBroughtUpToDate()

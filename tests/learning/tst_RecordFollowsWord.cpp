@@ -3,6 +3,8 @@
 // book of its name starts clean, renamed or retitled.
 #include "learning/LearningRecord.h"
 
+#include "learning/RecordFixture.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -10,17 +12,7 @@
 
 namespace {
 
-const QDateTime kStart = QDateTime(QDate(2024, 4, 1), QTime(9, 0), Qt::UTC);
-
-BookKey Book(const QString &fileName = QStringLiteral("words.utx"), const QString &title = QStringLiteral("単語"))
-{
-    return BookKey{QStringLiteral("E"), QStringLiteral("bookS"), fileName, title};
-}
-
-WordKey Word(const QString &foreign)
-{
-    return WordKey{foreign, u'j' + foreign};
-}
+using namespace record_fixture;
 
 /// Judges a word once a day from day `fromDay` on: '+' right, '-' wrong, each a first judgement.
 bool Judge(LearningRecord &record, const WordKey &word, const QString &verdicts, int fromDay = 0,
@@ -34,25 +26,10 @@ bool Judge(LearningRecord &record, const WordKey &word, const QString &verdicts,
 }
 
 /// A look into the file beside the record, as only a test needs it.
-class FileLook
+class FileLook : public OtherConnection
 {
 public:
-    explicit FileLook(const QString &path)
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-        db.setDatabaseName(path);
-        db.open();
-    }
-    ~FileLook() { QSqlDatabase::removeDatabase(kName); }
-    /// The first column of the first row of a query.
-    QVariant Value(const QString &sql, const QVariantList &values = {}) const
-    {
-        QSqlQuery query(QSqlDatabase::database(kName, false));
-        query.prepare(sql);
-        for (qsizetype i = 0; i < values.size(); ++i)
-            query.bindValue(int(i), values[i]);
-        return query.exec() && query.next() ? query.value(0) : QVariant();
-    }
+    using OtherConnection::OtherConnection;
     /// How many judgements the record holds under a word's foreign text.
     qint64 Judgements(const QString &foreign) const
     {
@@ -61,9 +38,6 @@ public:
                      {foreign})
             .toLongLong();
     }
-
-private:
-    static inline const QString kName = QStringLiteral("test look");
 };
 
 bool SameState(const MemoryState &a, const MemoryState &b)
