@@ -21,6 +21,19 @@ ImeSession::ImeSession(Mode mode, std::optional<CandidateTable> candidates)
 {
 }
 
+ImeSession::ImeSession(Mode mode, ImeSymbolSet &symbols) : mode_(mode), symbols_(&symbols) {}
+
+void ImeSession::TakeSymbols()
+{
+    if (!symbols_ || mode_ != Mode::Phonetic)
+        return;
+    symbols_->Refresh();
+    if (symbols_->Generation() == symbolGeneration_)
+        return;
+    symbolGeneration_ = symbols_->Generation();
+    SetCandidates(symbols_->Table());
+}
+
 void ImeSession::SetCandidates(std::optional<CandidateTable> candidates)
 {
     candidates_ = std::move(candidates);
@@ -67,9 +80,10 @@ ImeAnswer ImeSession::AccentKey(const QString &typed, std::uint32_t keysym)
 ImeAnswer ImeSession::PhoneticKey(const QString &typed, std::uint32_t keysym)
 {
     if (open_.isEmpty()) {
-        if (typed.size() == 1 && OpenCandidates(typed.front()))
-            return Shown(true);
-        return Shown(false);
+        if (typed.size() != 1)
+            return Shown(false);  // opens no list, so the set's files need no look
+        TakeSymbols();
+        return Shown(OpenCandidates(typed.front()));
     }
     const qsizetype count = open_.size();
     switch (keysym) {

@@ -2,6 +2,7 @@
 
 #include "compose/CompositionEngine.h"
 #include "ime/ImeKey.h"
+#include "ime/ImeSymbolSet.h"
 #include "symbols/CandidateFile.h"
 
 #include <QString>
@@ -33,11 +34,19 @@ public:
     enum class Mode { Accent, Phonetic };
 
     explicit ImeSession(Mode mode, std::optional<CandidateTable> candidates = {});
+    /// A session whose phonetic candidates follow symbols, the set the input contexts of an
+    /// engine share: before a list opens the set is read again if one of its files changed, so
+    /// that a list offers what the program's phonetic pads offer now.
+    ImeSession(Mode mode, ImeSymbolSet &symbols);
 
     Mode SessionMode() const { return mode_; }
     /// A new candidate table (the candidate file or the parameter file changed); a list being
     /// chosen from closes.
     void SetCandidates(std::optional<CandidateTable> candidates);
+
+    /// Takes the followed set as its files are now (on focus in, so that the first list opens
+    /// without reading them); accent mode needs none.
+    void TakeSymbols();
 
     ImeAnswer Key(const ImeKey &key);
     /// Focus left the context, or the framework reset it: a pending trigger or an open list is
@@ -56,6 +65,8 @@ private:
     Mode mode_;
     CompositionEngine engine_;
     std::optional<CandidateTable> candidates_;
-    QStringList open_;  ///< the candidates being chosen from
+    ImeSymbolSet *symbols_ = nullptr;  ///< the set followed, or nullptr
+    int symbolGeneration_ = -1;        ///< of the followed set, as candidates_ holds it
+    QStringList open_;                 ///< the candidates being chosen from
     int highlight_ = -1;
 };

@@ -9,7 +9,10 @@
 #include <QStandardPaths>
 
 ImeSymbolSet::ImeSymbolSet(QString sysFolder, QString tblFolder)
-    : sysFolder_(std::move(sysFolder)), tblFolder_(std::move(tblFolder))
+    : sysFolder_(std::move(sysFolder)), tblFolder_(std::move(tblFolder)),
+      // Made once: the files are looked at before every list that opens.
+      paths_{sysFolder_ + u'/' + ParameterFileName, tblFolder_ + u'/' + CandidateFileName(false),
+             tblFolder_ + u'/' + CandidateFileName(true)}
 {
 }
 
@@ -24,11 +27,9 @@ ImeSymbolSet ImeSymbolSet::ForThisUser()
 
 std::array<ImeSymbolSet::Stamp, 3> ImeSymbolSet::Stamps() const
 {
-    const QString paths[] = {sysFolder_ + u'/' + ParameterFileName, tblFolder_ + u'/' + CandidateFileName(false),
-                             tblFolder_ + u'/' + CandidateFileName(true)};
     std::array<Stamp, 3> stamps;
     for (std::size_t i = 0; i < stamps.size(); ++i) {
-        const QFileInfo info(paths[i]);
+        const QFileInfo info(paths_[i]);
         if (info.exists())
             stamps[i] = {info.size(), info.lastModified()};
     }
@@ -64,6 +65,7 @@ bool ImeSymbolSet::Refresh()
     if (table == table_)
         return false;
     table_ = std::move(table);
+    ++generation_;
     return true;
 }
 

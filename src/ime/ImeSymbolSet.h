@@ -24,6 +24,9 @@ public:
     /// look (the first call always reads); true when the set it gives changed.
     bool Refresh();
     const CandidateTable &Table() const { return table_; }
+    /// Counts the changes of the set, so that each session sharing it can tell whether the table
+    /// it holds is still the current one.
+    int Generation() const { return generation_; }
     /// Whether the set is the built-in one (its file could not be used).
     bool BuiltIn() const { return builtIn_; }
 
@@ -39,9 +42,11 @@ private:
 
     QString sysFolder_;
     QString tblFolder_;
-    std::array<Stamp, 3> stamps_;  ///< the parameter file and both candidate files, as last read
+    std::array<QString, 3> paths_;  ///< the parameter file and both candidate files
+    std::array<Stamp, 3> stamps_;   ///< as last read
     bool read_ = false;
     CandidateTable table_;
+    int generation_ = 0;
     bool builtIn_ = false;
     QString lastProblem_;
 };

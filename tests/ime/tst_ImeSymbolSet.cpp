@@ -1,5 +1,7 @@
 #include "ime/ImeSymbolSet.h"
 
+#include "ime/ImeSession.h"
+
 #include "app/AppPaths.h"
 #include "support/TempHome.h"
 
@@ -24,6 +26,7 @@ class tst_ImeSymbolSet : public QObject
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
+        file.flush();  // the buffered bytes, written at close, would set the time to now
         // An explicit time: two writes within the file system's clock tick still differ.
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
     }
@@ -83,6 +86,23 @@ private slots:
         QVERIFY(set.Refresh());
         QVERIFY(!set.BuiltIn());
         QCOMPARE(set.Table().value(u'A'), QStringLiteral("æA"));
+    }
+
+    void aListOpensWithTheSetAsItsFilesAreNow()
+    {
+        Write(tbl_ + "/ipa_cand1.txt", "A,00230\r\n", 100);
+        ImeSymbolSet set(sys_, tbl_);
+        ImeSession first(ImeSession::Mode::Phonetic, set);
+        ImeSession second(ImeSession::Mode::Phonetic, set);
+        const ImeKey shiftA{'A', ImeShift, false};
+        QCOMPARE(first.Key(shiftA).candidates, QStringList({"æ", "A"}));
+
+        Write(tbl_ + "/ipa_cand1.txt", "A,00593\r\n", 10);  // as long as before
+        // An open list stays as shown; the next list offers the changed set, in every session.
+        QCOMPARE(first.Key({ImeKeysym::Down, 0, false}).candidates, QStringList({"æ", "A"}));
+        QCOMPARE(second.Key(shiftA).candidates, QStringList({"ɑ", "A"}));
+        first.Key({ImeKeysym::Escape, 0, false});
+        QCOMPARE(first.Key(shiftA).candidates, QStringList({"ɑ", "A"}));
     }
 
     void theEngineReadsTheFoldersTheProgramMakes()

@@ -4,7 +4,7 @@ ImeSession &FcitxContextState::Session(ImeSession::Mode mode)
 {
     std::unique_ptr<ImeSession> &session = mode == ImeSession::Mode::Accent ? accent_ : phonetic_;
     if (!session)
-        session = std::make_unique<ImeSession>(mode);
+        session = std::make_unique<ImeSession>(mode, symbols_);
     active_ = session.get();
     return *session;
 }
@@ -15,5 +15,4 @@ void FcitxContextState::Clear()
     phonetic_.reset();
     active_ = nullptr;
     shown = {};
-    symbolGeneration = -1;
 }

@@ -13,6 +13,8 @@
 class FcitxContextState final : public fcitx::InputContextProperty
 {
 public:
+    /// Phonetic sessions follow symbols, the set the engine's contexts share.
+    explicit FcitxContextState(ImeSymbolSet &symbols) : symbols_(symbols) {}
     /// The session of the mode, made on first use.
     ImeSession &Session(ImeSession::Mode mode);
     /// The session last typed in, or nullptr.
@@ -21,9 +23,9 @@ public:
     void Clear();
 
     PanelContent shown;
-    int symbolGeneration = -1;  ///< the engine's symbol set the phonetic session holds
 
 private:
+    ImeSymbolSet &symbols_;
     std::unique_ptr<ImeSession> accent_;
     std::unique_ptr<ImeSession> phonetic_;
     ImeSession *active_ = nullptr;

@@ -39,8 +39,8 @@ PanelContent ContentOf(const ImeAnswer &answer)
 }  // namespace
 
 FcitxEngine::FcitxEngine(fcitx::Instance *instance)
-    : instance_(instance), factory_([](fcitx::InputContext &) { return new FcitxContextState; }),
-      symbols_(std::make_unique<ImeSymbolSet>(ImeSymbolSet::ForThisUser()))
+    : instance_(instance), symbols_(std::make_unique<ImeSymbolSet>(ImeSymbolSet::ForThisUser())),
+      factory_([this](fcitx::InputContext &) { return new FcitxContextState(*symbols_); })
 {
     instance_->inputContextManager().registerProperty("quillmarenState", &factory_);
 }
@@ -69,13 +69,8 @@ void FcitxEngine::keyEvent(const fcitx::InputMethodEntry &entry, fcitx::KeyEvent
     fcitx::InputContext *ic = keyEvent.inputContext();
     try {
         FcitxContextState &state = *ic->propertyFor(&factory_);
-        const ImeSession::Mode mode = ModeOf(entry);
-        ImeSession &session = state.Session(mode);
         const ImeKey key = ImeKeyFromFcitx(keyEvent.rawKey(), keyEvent.isRelease());
-        // A list opens from the symbol set as its files are now.
-        if (mode == ImeSession::Mode::Phonetic && !key.release && state.shown.candidates.empty())
-            RefreshSymbols(state);
-        const ImeAnswer answer = session.Key(key);
+        const ImeAnswer answer = state.Session(ModeOf(entry)).Key(key);
         if (answer.consumed)
             keyEvent.filterAndAccept();
         Apply(*ic, state, answer);
@@ -88,10 +83,7 @@ void FcitxEngine::activate(const fcitx::InputMethodEntry &entry, fcitx::InputCon
 {
     fcitx::InputContext *ic = event.inputContext();
     try {
-        FcitxContextState &state = *ic->propertyFor(&factory_);
-        state.Session(ModeOf(entry));
-        if (ModeOf(entry) == ImeSession::Mode::Phonetic)
-            RefreshSymbols(state);
+        ic->propertyFor(&factory_)->Session(ModeOf(entry)).TakeSymbols();
     } catch (...) {
         Recover(*ic, "activate");
     }
@@ -115,16 +107,6 @@ void FcitxEngine::ResetContext(const fcitx::InputMethodEntry &entry, fcitx::Inpu
     } catch (...) {
         Recover(ic, "reset");
     }
-}
-
-void FcitxEngine::RefreshSymbols(FcitxContextState &state)
-{
-    if (symbols_->Refresh())
-        ++symbolGeneration_;
-    if (state.symbolGeneration == symbolGeneration_)
-        return;
-    state.Session(ImeSession::Mode::Phonetic).SetCandidates(symbols_->Table());
-    state.symbolGeneration = symbolGeneration_;
 }
 
 void FcitxEngine::Apply(fcitx::InputContext &ic, FcitxContextState &state, const ImeAnswer &answer)

@@ -31,9 +31,6 @@ public:
 private:
     /// Drops the context's pending trigger or open list without committing.
     void ResetContext(const fcitx::InputMethodEntry &entry, fcitx::InputContext &ic);
-    /// Reads the symbol set again if its files changed and hands it to the context's phonetic
-    /// session when that holds an older one.
-    void RefreshSymbols(FcitxContextState &state);
     /// Commits and shows what the session answered.
     void Apply(fcitx::InputContext &ic, FcitxContextState &state, const ImeAnswer &answer);
     /// A candidate clicked in the candidate window: committed, and the list closes.
@@ -42,9 +39,8 @@ private:
     void Recover(fcitx::InputContext &ic, const char *where) noexcept;
 
     fcitx::Instance *instance_;
+    std::unique_ptr<ImeSymbolSet> symbols_;  ///< shared by every context's phonetic session
     fcitx::FactoryFor<FcitxContextState> factory_;
-    std::unique_ptr<ImeSymbolSet> symbols_;
-    int symbolGeneration_ = 0;
 };
 
 class FcitxEngineFactory final : public fcitx::AddonFactory

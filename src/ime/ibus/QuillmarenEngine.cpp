@@ -7,23 +7,16 @@
 
 namespace {
 
-/// The phonetic set all input contexts of the process share. Each engine keeps the generation
-/// it took its candidates from, so that a changed file reaches every open context.
-struct SharedSymbolSet {
-    ImeSymbolSet set = ImeSymbolSet::ForThisUser();
-    int generation = 0;
-};
-
-SharedSymbolSet &Symbols()
+/// The phonetic set all input contexts of the process share; each session follows it.
+ImeSymbolSet &Symbols()
 {
-    static SharedSymbolSet shared;
+    static ImeSymbolSet shared = ImeSymbolSet::ForThisUser();
     return shared;
 }
 
 struct QuillmarenEngine {
     IBusEngine parent;
     ImeSession *session;
-    int generation;          ///< of the symbol set the session holds
     IBusLookupTable *table;  ///< owned, refilled on every change of the list
     bool preeditShown;
     bool tableShown;
@@ -40,19 +33,14 @@ QuillmarenEngine *Self(IBusEngine *engine)
     return reinterpret_cast<QuillmarenEngine *>(engine);
 }
 
-/// Reads the shared set again when a file changed since the last look, and hands it to the
-/// context's session when it changed since the session got its own. A failure keeps the set
-/// the session has.
-void RefreshSymbols(QuillmarenEngine *self)
+/// Reads the shared set again when a file changed and hands it to the context's session. A
+/// failure keeps the set the session has.
+void TakeSymbols(QuillmarenEngine *self)
 {
+    if (!self->session)
+        return;
     try {
-        SharedSymbolSet &shared = Symbols();
-        if (shared.set.Refresh() || shared.generation == 0)
-            ++shared.generation;
-        if (self->session && self->generation != shared.generation) {
-            self->generation = shared.generation;
-            self->session->SetCandidates(shared.set.Table());
-        }
+        self->session->TakeSymbols();
     } catch (...) {
         static bool told = false;
         if (!told)
@@ -155,14 +143,6 @@ ImeAnswer CommittedText(const ImeKey &key, ImeAnswer answer)
 
 gboolean ProcessKeyEvent(IBusEngine *engine, guint keyval, guint /*keycode*/, guint state)
 {
-    QuillmarenEngine *self = Self(engine);
-    if (!self->session)
-        return FALSE;
-    // A list about to open offers the set as the files are now; an open one stays as shown.
-    if (self->session->SessionMode() == ImeSession::Mode::Phonetic && !self->tableShown &&
-        !(state & IBUS_RELEASE_MASK)) {
-        RefreshSymbols(self);
-    }
     const ImeKey key{keyval, ImeModifiersFromState(state), (state & IBUS_RELEASE_MASK) != 0};
     return Answer(engine, [&](ImeSession &session) { return CommittedText(key, session.Key(key)); });
 }
@@ -174,7 +154,7 @@ void ResetContext(IBusEngine *engine)
 
 void FocusIn(IBusEngine *engine)
 {
-    RefreshSymbols(Self(engine));
+    TakeSymbols(Self(engine));
 }
 
 void FocusOut(IBusEngine *engine)
@@ -209,7 +189,6 @@ void CandidateClicked(IBusEngine *engine, guint index, guint /*button*/, guint /
 void quillmaren_engine_init(QuillmarenEngine *self)
 {
     self->session = nullptr;
-    self->generation = 0;
     self->table = IBUS_LOOKUP_TABLE(g_object_ref_sink(ibus_lookup_table_new(10, 0, TRUE, TRUE)));
     static const char *const labels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
     for (guint i = 0; i < 10; ++i)
@@ -226,13 +205,13 @@ void quillmaren_engine_constructed(GObject *object)
     const char *name = ibus_engine_get_name(IBUS_ENGINE(object));
     const bool phonetic = name && std::strcmp(name, PhoneticEngineName) == 0;
     try {
-        self->session = new ImeSession(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent);
+        self->session = new ImeSession(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent, Symbols());
     } catch (...) {
         // Without a session the context gets every key as it was typed.
         g_printerr("ibus-engine-quillmaren: no memory for an input context; its keys pass through\n");
         return;
     }
-    RefreshSymbols(self);
+    TakeSymbols(self);
 }
 
 void quillmaren_engine_destroy(IBusObject *object)
