@@ -148,6 +148,7 @@ int main(int argc, char *argv[])
     ReportRead("ReviewWords(10 000 keys, 10)",
                MedianMs(21, [&] { sink += record.ReviewWords(kBook, keys, 10).size(); }));
     ReportRead("CountBoxes(10 000 keys)", MedianMs(21, [&] { sink += record.CountBoxes(kBook, keys).Total(); }));
+    ReportRead("CountBands(10 000 keys)", MedianMs(21, [&] { sink += record.CountBands(kBook, keys).Total(); }));
     ReportRead("SetScores (1 000 sets)", MedianMs(21, [&] { sink += record.SetScores(kBook).size(); }));
     ReportRead("Boxes (10 000 words)", MedianMs(21, [&] { sink += record.Boxes(kBook).size(); }));
     ReportRead("HasWordsBelowTop", MedianMs(21, [&] { sink += record.HasWordsBelowTop(kBook); }));
@@ -163,7 +164,7 @@ int main(int argc, char *argv[])
                    sink += ReviewRowsInBoxOrder(record.ReviewWords(kBook, bookKeys, ReviewChoiceSize), random).size();
                }));
     ReportRead("chart figures from the book file", MedianMs(21, [&] {
-                   sink += record.SetScores(kBook).size() + CountBookBoxes(record, kBook, bookPath).Total();
+                   sink += record.SetScores(kBook).size() + CountBookBands(record, kBook, bookPath).Total();
                }));
 
     // The first judgement of words already recorded: the book, the word, the judgement and the

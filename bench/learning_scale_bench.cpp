@@ -343,15 +343,16 @@ int main(int argc, char *argv[])
                     }),
            kReadRuns, 0);
 
-    // 学習の記録 of one book of 1 000 words: the dialog reads its sets and counts the boxes of the
-    // book file's words. The stability bands and the next 30 days' due words would add the rest.
+    // 学習の記録 of one book of 1 000 words: the dialog reads its sets and counts the book file's
+    // words per band of stability (as the 習得 column does). The next 30 days' due words would add
+    // the rest.
     const BookKey chartBook = Book(kBooks / 2);
     const QString chartPath = dir.filePath(chartBook.fileName);
-    Report("chart: SetScores + CountBookBoxes (book file)",
+    Report("chart: SetScores + CountBookBands (book file)",
            MedianMs(kReadRuns,
                     [&] {
                         sink +=
-                            record.SetScores(chartBook).size() + CountBookBoxes(record, chartBook, chartPath).Total();
+                            record.SetScores(chartBook).size() + CountBookBands(record, chartBook, chartPath).Total();
                     }),
            kReadRuns, kReadGoalMs);
     Report("chart, would add: MemoryStates + DueWords(next 30 days)",
