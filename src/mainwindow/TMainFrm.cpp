@@ -4,18 +4,16 @@
 #include "dialogs/FileErrorText.h"
 #include "dialogs/InstalledFonts.h"
 #include "dialogs/MessageSeam.h"
-#include "learning/LearningRecord.h"
 #include "mainwindow/AppIcon.h"
 #include "mainwindow/InputArea.h"
 #include "mainwindow/InputPage.h"
-#include "mainwindow/LearningViews.h"
+#include "mainwindow/LearningRecordWiring.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainToolbar.h"
 #include "mainwindow/OptionSidePanel.h"
 #include "mainwindow/PadPanel.h"
 #include "mainwindow/PageHeights.h"
-#include "mainwindow/RecordFollowsBooks.h"
 #include "mainwindow/TextFileCommands.h"
 #include "mainwindow/ToolCommands.h"
 #include "mainwindow/TrainingWordJump.h"
@@ -107,7 +105,11 @@ TMainFrm::TMainFrm(const AppPaths &paths, QWidget *parent) : QMainWindow(parent)
                                    inputArea_->SecondField(),
                                    {menus_->N36, menus_->N37, menus_->N38, menus_->N20, menus_->N21, menus_->O1}, this);
     connect(tools, &ToolCommands::CloseRequested, this, &QWidget::close);
-    ConnectLearning();
+    new LearningRecordWiring(
+        {*menus_->ShowLearning, *PageControl1, WordBook, Training, *wordBookPage_, *trainingPage_, learning_,
+         [this](int kind, const QString &fileName, const QString &title) { return BookKeyOf(kind, fileName, title); },
+         [this](int kind) { return BookFolder(paths_.DocFolder, settings().CurrentLanguage(), kind); }},
+        this);
 
     FormCreate();
     // After the start-up set the input area up: the text counts as unchanged.
@@ -409,54 +411,6 @@ SpeechVoice TMainFrm::SpeechVoiceOf(const QString &languageCode) const
     voice.rate = s.SpeechRate;
     voice.pitch = s.SpeechPitch;
     return voice;
-}
-
-void TMainFrm::ConnectLearning()
-{
-    // The column is filled while the word-book page shows (and again whenever it is shown), so
-    // that a start on another page opens no database.
-    wordBookPage_->SetMasteredShares([this](int kind, const QList<BookRow> &rows) -> QList<std::optional<int>> {
-        LearningRecord *record = PageControl1->currentIndex() == WordBook ? learning_.Record(this) : nullptr;
-        if (!record)
-            return {};
-        return MasteredShares(*record, BookFolder(paths_.DocFolder, settings().CurrentLanguage(), kind), rows,
-                              [&](const BookRow &row) { return BookKeyOf(kind, row.fileName, row.title); });
-    });
-    // 学習の記録 shows the training's chosen book on the training page, the open book elsewhere.
-    const auto enableShowLearning = [this] {
-        menus_->ShowLearning->setEnabled(PageControl1->currentIndex() == Training
-                                             ? trainingPage_->ChosenBook().has_value()
-                                             : wordBookPage_->Book().IsOpen());
-    };
-    enableShowLearning();
-    connect(wordBookPage_, &WordBookPage::OpenBookChanged, this, enableShowLearning);
-    connect(trainingPage_, &TrainingPage::ChosenBookChanged, this, enableShowLearning);
-    connect(PageControl1, &QTabWidget::currentChanged, this, enableShowLearning);
-    connect(trainingPage_, &TrainingPage::LearningChartRequested, this, &TMainFrm::ShowTrainingLearning);
-    // The record follows the words and books the word-book commands change.
-    new RecordFollowsBooks(wordBookPage_, learning_, this, [this](const QString &fileName, const QString &title) {
-        return BookKeyOf(wordBookPage_->CurrentFolder(), fileName, title);
-    });
-    connect(menus_->ShowLearning, &QAction::triggered, this, [this] {
-        if (PageControl1->currentIndex() == Training) {
-            ShowTrainingLearning();
-            return;
-        }
-        // The chart counts the boxes of the words in the book's file.
-        wordBookPage_->FinishWrites();
-        const auto &book = wordBookPage_->Book();
-        if (book.IsOpen())
-            ShowLearningChart(this, learning_.Record(this),
-                              BookKeyOf(wordBookPage_->CurrentFolder(), book.FileName, book.Title), book.Path());
-    });
-}
-
-void TMainFrm::ShowTrainingLearning()
-{
-    if (const std::optional<TrainingBookItem> book = trainingPage_->ChosenBook())
-        ShowLearningChart(this, learning_.Record(this),
-                          BookKeyOf(wordBookPage_->CurrentFolder(), book->fileName, book->title),
-                          trainingPage_->BookPath(book->fileName));
 }
 
 std::optional<ComposePad *> TMainFrm::MemoLetterPad() const

@@ -126,10 +126,6 @@ private:
     /// The learning record's name for a book of a folder of the current language (0 bookA,
     /// 1 bookG, 2 bookS).
     BookKey BookKeyOf(int folderKind, const QString &fileName, const QString &title) const;
-    /// The book list's 習得 column and 学習の記録 over the learning record.
-    void ConnectLearning();
-    /// 学習の記録 of the book chosen on the training page.
-    void ShowTrainingLearning();
 
     /// The current language's code ("E" … "G"): the language of the open book and of the
     /// searched folders.
