@@ -14,12 +14,19 @@ ImeSymbolSet &Symbols()
     return shared;
 }
 
+/// An input context's typing and what it shows now, so that a key that changes nothing (every
+/// release, a key passed through) sends IBus nothing.
+struct Context {
+    ImeSession session;
+    QString preedit;
+    QStringList candidates;
+    int highlight = -1;
+};
+
 struct QuillmarenEngine {
     IBusEngine parent;
-    ImeSession *session;
-    IBusLookupTable *table;  ///< owned, refilled on every change of the list
-    bool preeditShown;
-    bool tableShown;
+    Context *context;        ///< nullptr without memory for one: keys pass through
+    IBusLookupTable *table;  ///< owned, refilled when the list changes
 };
 
 struct QuillmarenEngineClass {
@@ -37,10 +44,10 @@ QuillmarenEngine *Self(IBusEngine *engine)
 /// failure keeps the set the session has.
 void TakeSymbols(QuillmarenEngine *self)
 {
-    if (!self->session)
+    if (!self->context)
         return;
     try {
-        self->session->TakeSymbols();
+        self->context->session.TakeSymbols();
     } catch (...) {
         static bool told = false;
         if (!told)
@@ -54,51 +61,59 @@ IBusText *TextOf(const QString &text)
     return ibus_text_new_from_string(text.toUtf8().constData());
 }
 
-void ShowPreedit(QuillmarenEngine *self, const QString &preedit)
+/// Shows preedit, or hides it when empty. A commit ends the application's preedit, so one that
+/// stays is sent again after it.
+void ShowPreedit(QuillmarenEngine *self, const QString &preedit, bool committed = false)
 {
+    Context &shown = *self->context;
+    if (preedit == shown.preedit && (preedit.isEmpty() || !committed))
+        return;
     IBusEngine *engine = &self->parent;
     if (preedit.isEmpty()) {
-        if (self->preeditShown)
-            ibus_engine_hide_preedit_text(engine);
-        self->preeditShown = false;
-        return;
+        ibus_engine_hide_preedit_text(engine);
+    } else {
+        const int length = int(preedit.toUcs4().size());
+        IBusText *text = TextOf(preedit);
+        ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0, length);
+        // CLEAR: a context that loses focus drops the pending trigger, as the session does.
+        ibus_engine_update_preedit_text_with_mode(engine, text, length, TRUE, IBUS_ENGINE_PREEDIT_CLEAR);
     }
-    IBusText *text = TextOf(preedit);
-    ibus_text_append_attribute(text, IBUS_ATTR_TYPE_UNDERLINE, IBUS_ATTR_UNDERLINE_SINGLE, 0,
-                               int(preedit.toUcs4().size()));
-    // CLEAR: a context that loses focus drops the pending trigger, as the session does.
-    ibus_engine_update_preedit_text_with_mode(engine, text, int(preedit.toUcs4().size()), TRUE,
-                                              IBUS_ENGINE_PREEDIT_CLEAR);
-    self->preeditShown = true;
+    shown.preedit = preedit;
 }
 
+/// Shows the list with its highlight, or hides it when empty; a moved highlight only moves the
+/// table's cursor.
 void ShowCandidates(QuillmarenEngine *self, const QStringList &candidates, int highlight)
 {
+    Context &shown = *self->context;
     IBusEngine *engine = &self->parent;
     if (candidates.isEmpty()) {
-        if (self->tableShown)
+        if (!shown.candidates.isEmpty())
             ibus_engine_hide_lookup_table(engine);
-        self->tableShown = false;
-        return;
+    } else if (candidates != shown.candidates || highlight != shown.highlight) {
+        if (candidates != shown.candidates) {
+            ibus_lookup_table_clear(self->table);
+            for (const QString &candidate : candidates)
+                ibus_lookup_table_append_candidate(self->table, TextOf(candidate));
+        }
+        ibus_lookup_table_set_cursor_pos(self->table, guint(highlight < 0 ? 0 : highlight));
+        ibus_engine_update_lookup_table(engine, self->table, TRUE);
     }
-    ibus_lookup_table_clear(self->table);
-    for (const QString &candidate : candidates)
-        ibus_lookup_table_append_candidate(self->table, TextOf(candidate));
-    ibus_lookup_table_set_cursor_pos(self->table, guint(highlight < 0 ? 0 : highlight));
-    ibus_engine_update_lookup_table(engine, self->table, TRUE);
-    self->tableShown = true;
+    shown.candidates = candidates;
+    shown.highlight = highlight;
 }
 
 /// Shows what the session answered: a commit goes out after the preedit it ends is hidden,
 /// a new preedit after the commit before it.
 void Apply(QuillmarenEngine *self, const ImeAnswer &answer)
 {
+    const bool committed = !answer.commit.isEmpty();
     if (answer.preedit.isEmpty())
         ShowPreedit(self, {});
-    if (!answer.commit.isEmpty())
+    if (committed)
         ibus_engine_commit_text(&self->parent, TextOf(answer.commit));
     if (!answer.preedit.isEmpty())
-        ShowPreedit(self, answer.preedit);
+        ShowPreedit(self, answer.preedit, committed);
     ShowCandidates(self, answer.candidates, answer.highlight);
 }
 
@@ -107,10 +122,10 @@ void Apply(QuillmarenEngine *self, const ImeAnswer &answer)
 template <typename Call> gboolean Answer(IBusEngine *engine, Call call)
 {
     QuillmarenEngine *self = Self(engine);
-    if (!self->session)
+    if (!self->context)
         return FALSE;
     try {
-        const ImeAnswer answer = call(*self->session);
+        const ImeAnswer answer = call(self->context->session);
         Apply(self, answer);
         return answer.consumed;
     } catch (...) {
@@ -188,13 +203,11 @@ void CandidateClicked(IBusEngine *engine, guint index, guint /*button*/, guint /
 
 void quillmaren_engine_init(QuillmarenEngine *self)
 {
-    self->session = nullptr;
+    self->context = nullptr;
     self->table = IBUS_LOOKUP_TABLE(g_object_ref_sink(ibus_lookup_table_new(10, 0, TRUE, TRUE)));
     static const char *const labels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
     for (guint i = 0; i < 10; ++i)
         ibus_lookup_table_set_label(self->table, i, ibus_text_new_from_static_string(labels[i]));
-    self->preeditShown = false;
-    self->tableShown = false;
 }
 
 void quillmaren_engine_constructed(GObject *object)
@@ -205,7 +218,8 @@ void quillmaren_engine_constructed(GObject *object)
     const char *name = ibus_engine_get_name(IBUS_ENGINE(object));
     const bool phonetic = name && std::strcmp(name, PhoneticEngineName) == 0;
     try {
-        self->session = new ImeSession(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent, Symbols());
+        self->context =
+            new Context{ImeSession(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent, Symbols())};
     } catch (...) {
         // Without a session the context gets every key as it was typed.
         g_printerr("ibus-engine-quillmaren: no memory for an input context; its keys pass through\n");
@@ -217,8 +231,8 @@ void quillmaren_engine_constructed(GObject *object)
 void quillmaren_engine_destroy(IBusObject *object)
 {
     QuillmarenEngine *self = Self(IBUS_ENGINE(object));
-    delete self->session;
-    self->session = nullptr;
+    delete self->context;
+    self->context = nullptr;
     g_clear_object(&self->table);
     IBUS_OBJECT_CLASS(quillmaren_engine_parent_class)->destroy(object);
 }
