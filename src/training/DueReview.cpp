@@ -20,12 +20,24 @@ QList<DueWord> WeakestFirst(QList<DueWord> due)
     return due;
 }
 
-QList<int> RowsOfDueWords(const QList<DueWord> &due, const QList<WordKey> &bookWords)
+namespace {
+
+/// The row of each word of a book (its word keys parallel to its lines); a blank line is none.
+QHash<WordKey, int> RowOfEachWord(const QList<WordKey> &bookWords)
 {
     QHash<WordKey, int> rowOf;
+    rowOf.reserve(bookWords.size());
     for (qsizetype row = bookWords.size() - 1; row >= 0; --row)  // the first of twin lines wins
         if (!bookWords[row].foreign.isEmpty() || !bookWords[row].japanese.isEmpty())
             rowOf.insert(bookWords[row], int(row));
+    return rowOf;
+}
+
+}  // namespace
+
+QList<int> RowsOfDueWords(const QList<DueWord> &due, const QList<WordKey> &bookWords)
+{
+    const QHash<WordKey, int> rowOf = RowOfEachWord(bookWords);
     QList<int> rows;
     for (const DueWord &word : due)
         if (const auto found = rowOf.constFind(word.word); found != rowOf.constEnd())
@@ -58,10 +70,7 @@ DueReviewBook BuildDueReviewBook(const QString &title, const QList<DueWord> &due
         if (book == books.end()) {
             ReadBook read;
             read.lines = bookLines ? bookLines(word.book) : QStringList{};
-            const QList<WordKey> keys = WordKeysOfLines(read.lines);
-            for (qsizetype row = keys.size() - 1; row >= 0; --row)
-                if (!keys[row].foreign.isEmpty() || !keys[row].japanese.isEmpty())
-                    read.rowOf.insert(keys[row], int(row));
+            read.rowOf = RowOfEachWord(WordKeysOfLines(read.lines));
             book = books.insert(id, read);
         }
         const auto row = book->rowOf.constFind(word.word);
