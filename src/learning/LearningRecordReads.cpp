@@ -10,6 +10,24 @@
 
 using namespace learning_record;
 
+namespace {
+
+/// The word whose foreign and Japanese texts stand in two columns from column on.
+WordKey StoredWord(const QSqlQuery &query, int column)
+{
+    return WordKey{FromStored(query.value(column).toString()), FromStored(query.value(column + 1).toString())};
+}
+
+/// The memory state in four columns from column on: difficulty, stability, last review, due.
+MemoryState StoredMemory(const QSqlQuery &query, int column)
+{
+    return MemoryState{Memory{query.value(column + 1).toDouble(), query.value(column).toDouble()},
+                       FromMillis(query.value(column + 2).toLongLong()),
+                       FromMillis(query.value(column + 3).toLongLong())};
+}
+
+}  // namespace
+
 std::optional<qint64> LearningRecord::Impl::BookId(const BookKey &book) const
 {
     if (!available || !book.IsValid())
@@ -47,8 +65,7 @@ QHash<WordKey, int> LearningRecord::Boxes(const BookKey &book) const
     if (!impl_->RunRead(query))
         return boxes;
     while (query.next())
-        boxes.insert(WordKey{FromStored(query.value(0).toString()), FromStored(query.value(1).toString())},
-                     query.value(2).toInt());
+        boxes.insert(StoredWord(query, 0), query.value(2).toInt());
     return boxes;
 }
 
@@ -89,8 +106,7 @@ QList<ReviewWord> LearningRecord::ReviewWords(const BookKey &book, const QList<W
     // Box, then the time of the last first judgement (never judged first counts as oldest), then row.
     std::vector<std::tuple<int, qint64, int>> candidates;
     while (query.next()) {
-        const auto row =
-            firstRow.constFind(WordKey{FromStored(query.value(0).toString()), FromStored(query.value(1).toString())});
+        const auto row = firstRow.constFind(StoredWord(query, 0));
         if (row == firstRow.cend())
             continue;  // deleted from the book: kept in the record, no longer asked
         const qint64 time = query.value(3).isNull() ? std::numeric_limits<qint64>::min() : query.value(3).toLongLong();
@@ -131,8 +147,7 @@ BandCounts LearningRecord::CountBands(const BookKey &book, const QList<WordKey> 
         if (impl_->RunRead(query)) {
             while (query.next()) {
                 const QVariant stability = query.value(2);
-                bands.insert(WordKey{FromStored(query.value(0).toString()), FromStored(query.value(1).toString())},
-                             BandOfStability(stability.isNull() ? 0.0 : stability.toDouble()));
+                bands.insert(StoredWord(query, 0), BandOfStability(stability.isNull() ? 0.0 : stability.toDouble()));
             }
         }
     }
@@ -176,9 +191,7 @@ QHash<WordKey, MemoryState> LearningRecord::MemoryStates(const BookKey &book) co
     if (!impl_->RunRead(query))
         return states;
     while (query.next())
-        states.insert(WordKey{FromStored(query.value(0).toString()), FromStored(query.value(1).toString())},
-                      MemoryState{Memory{query.value(3).toDouble(), query.value(2).toDouble()},
-                                  FromMillis(query.value(4).toLongLong()), FromMillis(query.value(5).toLongLong())});
+        states.insert(StoredWord(query, 0), StoredMemory(query, 2));
     return states;
 }
 
@@ -201,12 +214,9 @@ QList<DueWord> LearningRecord::Impl::Due(const QString &condition, const QVarian
     if (!RunRead(query))
         return due;
     while (query.next())
-        due.append(
-            DueWord{BookKey{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                            FromStored(query.value(3).toString())},
-                    WordKey{FromStored(query.value(4).toString()), FromStored(query.value(5).toString())},
-                    MemoryState{Memory{query.value(7).toDouble(), query.value(6).toDouble()},
-                                FromMillis(query.value(8).toLongLong()), FromMillis(query.value(9).toLongLong())}});
+        due.append(DueWord{BookKey{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                                   FromStored(query.value(3).toString())},
+                           StoredWord(query, 4), StoredMemory(query, 6)});
     return due;
 }
 
