@@ -211,7 +211,9 @@ std::optional<QByteArray> EncodeTextFile(QStringView text, const TextFileFormat 
     const QString back = decoder(body);
     if (encoder.hasError() || decoder.hasError() || back != lines)
         return std::nullopt;
-    if (format.encoding == TextEncoding::Utf8 && format.byteOrderMark)
+    // A text that begins with U+FEFF would lose it to a reader taking it for the mark: it gets
+    // the mark, as unmarked UTF-16 does.
+    if (format.encoding == TextEncoding::Utf8 && (format.byteOrderMark || MarkAtStart(body)))
         body.prepend("\xEF\xBB\xBF");
     return body;
 }

@@ -131,10 +131,10 @@ private slots:
                                                                                                 : decoded.text);
     }
 
-    /// A text written as unmarked UTF-16 whose first bytes read as a byte-order mark (it
-    /// begins with U+FEFF, or U+FFFE, or in LE with U+BBEF and a unit ending in BF) is written
-    /// with its mark, so that its start is not taken for one.
-    void unmarkedUtf16ThatBeginsLikeAMarkGetsItsMark_data()
+    /// A text written without a mark whose first bytes read as one (UTF-16 that begins with
+    /// U+FEFF, U+FFFE, or in LE with U+BBEF and a unit ending in BF; UTF-8 that begins with
+    /// U+FEFF) is written with its mark, so that its start is not taken for one.
+    void unmarkedTextThatBeginsLikeAMarkGetsItsMark_data()
     {
         QTest::addColumn<TextEncoding>("encoding");
         QTest::addColumn<QString>("text");
@@ -142,8 +142,9 @@ private slots:
         QTest::addRow("BE, U+FEFF") << TextEncoding::Utf16BE << QStringLiteral(u"\uFEFFab\n");
         QTest::addRow("LE, U+FFFE") << TextEncoding::Utf16LE << QStringLiteral(u"\uFFFEab\n");
         QTest::addRow("LE, like the UTF-8 mark") << TextEncoding::Utf16LE << QStringLiteral(u"\uBBEF\u00BFab\n");
+        QTest::addRow("UTF-8, U+FEFF") << TextEncoding::Utf8 << QStringLiteral(u"\uFEFFab\n");
     }
-    void unmarkedUtf16ThatBeginsLikeAMarkGetsItsMark()
+    void unmarkedTextThatBeginsLikeAMarkGetsItsMark()
     {
         QFETCH(TextEncoding, encoding);
         QFETCH(QString, text);
