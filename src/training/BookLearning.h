@@ -7,10 +7,7 @@
 
 class LearningRecord;
 
-/// How many words of a book file stand in each box, and how many were never asked: the file
-/// read as the training reads it, its words matched to the record by their texts.
-BoxCounts CountBookBoxes(const LearningRecord &record, const BookKey &key, const QString &path);
-
-/// How many words of a book file stand in each band of memory stability, read and matched the
-/// same way: what the 習得 column and 学習の記録 count.
+/// How many words of a book file stand in each band of memory stability, and how many were
+/// never asked: the file read as the training reads it, its words matched to the record by their
+/// texts. What the 習得 column and 学習の記録 count.
 BandCounts CountBookBands(const LearningRecord &record, const BookKey &key, const QString &path);

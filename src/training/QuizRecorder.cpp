@@ -8,7 +8,6 @@
 #include <QSet>
 #include <QTime>
 
-#include <limits>
 #include <memory>
 #include <utility>
 
