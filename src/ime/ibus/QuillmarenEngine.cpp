@@ -17,6 +17,8 @@ ImeSymbolSet &Symbols()
 /// An input context's typing and what it shows now, so that a key that changes nothing (every
 /// release, a key passed through) sends IBus nothing.
 struct Context {
+    explicit Context(ImeSession::Mode mode) : session(mode, Symbols()) {}
+
     ImeSession session;
     QString preedit;
     QStringList candidates;
@@ -218,8 +220,7 @@ void quillmaren_engine_constructed(GObject *object)
     const char *name = ibus_engine_get_name(IBUS_ENGINE(object));
     const bool phonetic = name && std::strcmp(name, PhoneticEngineName) == 0;
     try {
-        self->context =
-            new Context{ImeSession(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent, Symbols())};
+        self->context = new Context(phonetic ? ImeSession::Mode::Phonetic : ImeSession::Mode::Accent);
     } catch (...) {
         // Without a session the context gets every key as it was typed.
         g_printerr("ibus-engine-quillmaren: no memory for an input context; its keys pass through\n");
