@@ -103,7 +103,7 @@ ImeAnswer ImeSession::PhoneticKey(const QString &typed, std::uint32_t keysym)
     default: break;
     }
     if (typed.size() == 1 && typed.front().isDigit() && typed.front().unicode() < 0x80) {
-        const int slot = typed.front() == u'0' ? 9 : typed.front().digitValue() - 1;
+        const qsizetype slot = qsizetype(ImeSlotDigits.find(char(typed.front().unicode())));
         if (slot >= count)
             return Shown(true);  // an empty slot picks nothing
         const QString chosen = open_.at(slot);

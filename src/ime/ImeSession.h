@@ -9,6 +9,11 @@
 #include <QStringList>
 
 #include <optional>
+#include <string_view>
+
+/// The digit keys that pick the first ten symbols of a candidate list, in order; the lists of
+/// every framework label their slots with them.
+inline constexpr std::string_view ImeSlotDigits = "1234567890";
 
 /// What an input-method framework is to do after a key: pass it on to the application or
 /// drop it, commit text, and show the preedit and the candidate list as they are now (both

@@ -71,7 +71,10 @@ Typed Type(ImeSession &session, const QString &keys)
 
 CandidateTable SampleCandidates()
 {
-    return {{u'A', QStringLiteral("æɑɐɒA")}, {u'E', QStringLiteral("əɛɜE")}, {u':', QStringLiteral("ːˑ:")}};
+    return {{u'A', QStringLiteral("æɑɐɒA")},
+            {u'E', QStringLiteral("əɛɜE")},
+            {u':', QStringLiteral("ːˑ:")},
+            {u'O', QStringLiteral("ɔøœɒɵɞʊɤoO")}};
 }
 
 }  // namespace
@@ -156,6 +159,8 @@ private slots:
         QTest::newRow("arrows move both ways")
             << "A{Down}{Down}{Up}{Ret}" << QStringLiteral("ɑ") << QStringList() << -1;
         QTest::newRow("a digit picks its slot") << "A4" << QStringLiteral("ɒ") << QStringList() << -1;
+        QTest::newRow("0 picks the tenth slot") << "O0"
+                                                << "O" << QStringList() << -1;
         QTest::newRow("an empty slot picks nothing") << "A7"
                                                      << "" << a << 0;
         QTest::newRow("the last slot is the key itself") << "A5"

@@ -1,5 +1,7 @@
 #include "ime/fcitx5/FcitxPanel.h"
 
+#include "ime/ImeSession.h"
+
 #include <fcitx/candidatelist.h>
 #include <fcitx/inputpanel.h>
 #include <fcitx/text.h>
@@ -7,7 +9,7 @@
 
 namespace {
 
-constexpr int kPageSize = 10;
+constexpr int kPageSize = int(ImeSlotDigits.size());
 
 /// A candidate that, clicked, hands its symbol to the engine.
 class PickableSymbol : public fcitx::CandidateWord
@@ -47,7 +49,10 @@ void ShowPanel(fcitx::InputContext &ic, const PanelContent &content, const Candi
     }
     if (!content.candidates.empty()) {
         auto list = std::make_unique<fcitx::CommonCandidateList>();
-        list->setLabels({"1. ", "2. ", "3. ", "4. ", "5. ", "6. ", "7. ", "8. ", "9. ", "0. "});
+        std::vector<std::string> labels;
+        for (char digit : ImeSlotDigits)
+            labels.push_back({digit, '.', ' '});
+        list->setLabels(labels);
         list->setPageSize(kPageSize);
         for (const std::string &symbol : content.candidates)
             list->append<PickableSymbol>(symbol, picked);

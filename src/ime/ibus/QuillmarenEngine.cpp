@@ -198,18 +198,20 @@ void CursorDown(IBusEngine *engine)
 
 void CandidateClicked(IBusEngine *engine, guint index, guint /*button*/, guint /*state*/)
 {
-    // Slots 1-9 and 0, as the labels show them.
-    if (index < 10)
-        PressKey(engine, index == 9 ? guint('0') : guint('1' + index));
+    // The digit of the slot, as the labels show them.
+    if (index < ImeSlotDigits.size())
+        PressKey(engine, guint(ImeSlotDigits[index]));
 }
 
 void quillmaren_engine_init(QuillmarenEngine *self)
 {
     self->context = nullptr;
-    self->table = IBUS_LOOKUP_TABLE(g_object_ref_sink(ibus_lookup_table_new(10, 0, TRUE, TRUE)));
-    static const char *const labels[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
-    for (guint i = 0; i < 10; ++i)
-        ibus_lookup_table_set_label(self->table, i, ibus_text_new_from_static_string(labels[i]));
+    self->table =
+        IBUS_LOOKUP_TABLE(g_object_ref_sink(ibus_lookup_table_new(guint(ImeSlotDigits.size()), 0, TRUE, TRUE)));
+    for (guint i = 0; i < ImeSlotDigits.size(); ++i) {
+        const char label[] = {ImeSlotDigits[i], '\0'};
+        ibus_lookup_table_set_label(self->table, i, ibus_text_new_from_string(label));
+    }
 }
 
 void quillmaren_engine_constructed(GObject *object)
