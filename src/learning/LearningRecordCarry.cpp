@@ -22,10 +22,7 @@ bool LearningRecord::Impl::Exec(QSqlQuery &query, const QString &sql, const QVar
 bool LearningRecord::Impl::FindBook(const BookKey &book, std::optional<qint64> &bookId)
 {
     Statements &s = *statements;
-    s.findBook.bindValue(0, book.language);
-    s.findBook.bindValue(1, book.folder);
-    s.findBook.bindValue(2, book.fileName);
-    if (!Run(s.findBook))
+    if (!LookUpBook(book))
         return false;
     bookId = s.findBook.next() ? std::optional(s.findBook.value(0).toLongLong()) : std::nullopt;
     s.findBook.finish();
@@ -35,10 +32,7 @@ bool LearningRecord::Impl::FindBook(const BookKey &book, std::optional<qint64> &
 bool LearningRecord::Impl::FindWord(qint64 bookId, const WordKey &word, std::optional<qint64> &wordId)
 {
     Statements &s = *statements;
-    s.findWord.bindValue(0, bookId);
-    s.findWord.bindValue(1, ToStored(word.foreign));
-    s.findWord.bindValue(2, ToStored(word.japanese));
-    if (!Run(s.findWord))
+    if (!LookUpWord(bookId, word))
         return false;
     wordId = s.findWord.next() ? std::optional(s.findWord.value(0).toLongLong()) : std::nullopt;
     s.findWord.finish();

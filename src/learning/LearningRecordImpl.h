@@ -114,6 +114,10 @@ struct LearningRecord::Impl {
 
     // Judgements and sets (LearningRecordWrites.cpp).
 
+    /// Runs the look-up of a book's row (id, title) or of a word's row (id, box, last raise);
+    /// the caller steps to the row and finishes the statement.
+    bool LookUpBook(const BookKey &book);
+    bool LookUpWord(qint64 bookId, const WordKey &word);
     /// The book's row, made on its first write; its title follows the book's.
     bool WriteBook(const BookKey &book, qint64 &bookId);
     /// The word's row, box and last raise, made at box 0 on its first write.

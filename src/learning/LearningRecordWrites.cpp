@@ -40,13 +40,28 @@ int NextBox(int box, bool correct, const std::optional<qint64> &raisedMs, const 
 
 }  // namespace
 
+bool LearningRecord::Impl::LookUpBook(const BookKey &book)
+{
+    QSqlQuery &query = statements->findBook;
+    query.bindValue(0, book.language);
+    query.bindValue(1, book.folder);
+    query.bindValue(2, book.fileName);
+    return Run(query);
+}
+
+bool LearningRecord::Impl::LookUpWord(qint64 bookId, const WordKey &word)
+{
+    QSqlQuery &query = statements->findWord;
+    query.bindValue(0, bookId);
+    query.bindValue(1, ToStored(word.foreign));
+    query.bindValue(2, ToStored(word.japanese));
+    return Run(query);
+}
+
 bool LearningRecord::Impl::WriteBook(const BookKey &book, qint64 &bookId)
 {
     Statements &s = *statements;
-    s.findBook.bindValue(0, book.language);
-    s.findBook.bindValue(1, book.folder);
-    s.findBook.bindValue(2, book.fileName);
-    if (!Run(s.findBook))
+    if (!LookUpBook(book))
         return false;
     if (s.findBook.next()) {
         bookId = s.findBook.value(0).toLongLong();
@@ -73,10 +88,7 @@ bool LearningRecord::Impl::WriteWord(qint64 bookId, const WordKey &word, qint64 
                                      std::optional<qint64> &raisedMs)
 {
     Statements &s = *statements;
-    s.findWord.bindValue(0, bookId);
-    s.findWord.bindValue(1, ToStored(word.foreign));
-    s.findWord.bindValue(2, ToStored(word.japanese));
-    if (!Run(s.findWord))
+    if (!LookUpWord(bookId, word))
         return false;
     if (s.findWord.next()) {
         wordId = s.findWord.value(0).toLongLong();
