@@ -135,6 +135,10 @@ template <typename Call> gboolean Answer(IBusEngine *engine, Call call)
         if (!told)
             g_printerr("ibus-engine-quillmaren: a key could not be handled; the context was reset\n");
         told = true;
+        try {
+            self->context->session.Reset();  // nothing stays pending that no longer shows
+        } catch (...) {
+        }
         ShowPreedit(self, {});
         ShowCandidates(self, {}, -1);
         return FALSE;
