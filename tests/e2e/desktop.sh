@@ -127,5 +127,9 @@ eventually() {
   return 1
 }
 
+# Writes a word book as the program keeps it: a byte-order mark, then the UTF-8 lines given on
+# standard input (each ended by CR LF) in UTF-16LE.
+write_book() { { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } > "$1"; }
+
 # Reads the clipboard as text (or as the type named in $1).
 clipboard() { xclip -o -selection clipboard ${1:+-t "$1"} 2>/dev/null; }

@@ -29,12 +29,9 @@ window=$(wait_window Quillmaren)
 sleep 1
 # One book of ten plain words is the only one offered (the samples are put aside).
 rm -f "$folder"/*.utx
-{
-  printf '\xff\xfe'
-  { printf 'Lernen\r\nE2E\r\n単語理解\r\n'
-    for i in "${!words[@]}"; do printf '"%s","","","%s","",""\r\n' "${words[$i]}" "${meanings[$i]}"; done
-  } | iconv -f UTF-8 -t UTF-16LE
-} > "$folder/Lernen.utx"
+{ printf 'Lernen\r\nE2E\r\n単語理解\r\n'
+  for i in "${!words[@]}"; do printf '"%s","","","%s","",""\r\n' "${words[$i]}" "${meanings[$i]}"; done
+} | write_book "$folder/Lernen.utx"
 xdotool windowactivate --sync "$window"
 xdotool mousemove 191 450 click 1   # the training page's tab: its book list is read on entering
 sleep 1
@@ -126,12 +123,9 @@ wait "$pid" 2>/dev/null || true
 # the first questions of a set of a small book, so the three words share their German (and
 # differ in their Japanese): every question's answer is known without reading the screen.
 rm -f "$record" "$record"-* "$folder"/*.utx "$log"
-{
-  printf '\xff\xfe'
-  { printf 'Drei\r\nE2E\r\n単語理解\r\n'
-    for meaning in 家 住宅 建物; do printf '"Haus","","","%s","",""\r\n' "$meaning"; done
-  } | iconv -f UTF-8 -t UTF-16LE
-} > "$folder/Drei.utx"
+{ printf 'Drei\r\nE2E\r\n単語理解\r\n'
+  for meaning in 家 住宅 建物; do printf '"Haus","","","%s","",""\r\n' "$meaning"; done
+} | write_book "$folder/Drei.utx"
 start_quill; pid=$QUILL_PID
 window=$(wait_window Quillmaren)
 sleep 1

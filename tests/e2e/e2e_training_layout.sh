@@ -27,14 +27,11 @@ close_quill "$window" "$pid"
 parameters
 rm -f "$folder"/*.utx
 {
-  printf '\xff\xfe'
-  {
-    printf '%s\r\n' 二行の問題 01 空欄補充
-    for _ in $(seq 10); do
-      printf '%s\r\n' '"war","Der Laden (   ) am Sonntag geschlossen.","","お店は日曜日に閉まっていましたが、月曜日は開いていた。","",""'
-    done
-  } | iconv -f UTF-8 -t UTF-16LE
-} > "$folder/zwei.utx"
+  printf '%s\r\n' 二行の問題 01 空欄補充
+  for _ in $(seq 10); do
+    printf '%s\r\n' '"war","Der Laden (   ) am Sonntag geschlossen.","","お店は日曜日に閉まっていましたが、月曜日は開いていた。","",""'
+  done
+} | write_book "$folder/zwei.utx"
 start_quill; pid=$QUILL_PID
 window=$(wait_window Quillmaren)
 sleep 1
