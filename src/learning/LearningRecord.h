@@ -107,6 +107,9 @@ public:
     /// The weakest limit words of DueWords(by, language), in WeakestFirst's order (lowest
     /// stability, then the longest overdue), read without the others.
     QList<DueWord> WeakestDueWords(const QDateTime &by, const QString &language, int limit) const;
+    /// When the first word of the language (all languages when empty) falls due after a time,
+    /// read as one MIN over the due index; none when no word does or the record is unavailable.
+    std::optional<QDateTime> NextDueAfter(const QDateTime &after, const QString &language = QString()) const;
 
 private:
     struct Impl;

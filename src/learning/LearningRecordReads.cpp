@@ -259,6 +259,26 @@ int LearningRecord::CountDueWords(const QDateTime &by, const QString &language) 
     return query.value(0).toInt();
 }
 
+std::optional<QDateTime> LearningRecord::NextDueAfter(const QDateTime &after, const QString &language) const
+{
+    if (!impl_->available)
+        return std::nullopt;
+    QVariantList values{Millis(after)};
+    QString condition = QStringLiteral("m.due_ms > ?");
+    if (!language.isEmpty()) {
+        condition += QStringLiteral(" AND b.language = ?");
+        values.append(language);
+    }
+    QSqlQuery query = impl_->Select(QStringLiteral("SELECT MIN(m.due_ms) FROM memory m JOIN books b ON b.id = m.book_id"
+                                                   " WHERE %1 AND instr(b.file_name, '/') = 0")
+                                        .arg(condition));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values[i]);
+    if (!impl_->RunRead(query) || !query.next() || query.value(0).isNull())
+        return std::nullopt;
+    return FromMillis(query.value(0).toLongLong());
+}
+
 QList<DueWord> LearningRecord::WeakestDueWords(const QDateTime &by, const QString &language, int limit) const
 {
     if (limit <= 0)

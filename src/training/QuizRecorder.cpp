@@ -85,13 +85,7 @@ std::optional<QDateTime> QuizRecorder::NextDue(const QString &language, const QD
     LearningRecord *record = Record();
     if (!record || language.isEmpty())
         return std::nullopt;
-    // The record lists due words by due time: the first of the nearest window that has any.
-    for (const QDateTime &by : {after.addDays(7), after.addYears(1), QDateTime(QDate(9999, 12, 31), QTime(0, 0))}) {
-        const QList<DueWord> due = record->DueWords(by, language);
-        if (!due.isEmpty())
-            return due.first().state.due;
-    }
-    return std::nullopt;
+    return record->NextDueAfter(after, language);
 }
 
 namespace {

@@ -339,8 +339,16 @@ private slots:
         QCOMPARE(record.WeakestDueWords(by, "F", 10).value(0).state.memory.stability,
                  record.DueWords(by, "F").value(0).state.memory.stability);
 
+        // The next due time after a moment: the first that DueWords would give after it.
+        const QList<DueWord> dueE = record.DueWords(kStart.addYears(1), "E");
+        QCOMPARE(record.NextDueAfter(kStart, "E"), dueE.first().state.due);
+        const QDateTime last = dueE.last().state.due;
+        QVERIFY(!record.NextDueAfter(last, "E"));
+        QCOMPARE(record.NextDueAfter(kStart, "F"), record.DueWords(kStart.addYears(1), "F").value(0).state.due);
+
         // A detached book's words are due nowhere, as for DueWords.
         QVERIFY(record.DetachBook(Book("other.utx")));
+        QCOMPARE(record.NextDueAfter(kStart, "E"), record.DueWords(kStart.addYears(1), "E").first().state.due);
         QCOMPARE(record.CountDueWords(by, "E"), 2);
         QCOMPARE(record.CountDueWords(by, "E"), record.DueWords(by, "E").size());
         QCOMPARE(Names(record.WeakestDueWords(by, "E", 10)), (QStringList{"words.utx/missed", "words.utx/right"}));
